@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "datetime.h"
+#include "variant.h"
+
+namespace plat {
+
+// The outside world as the forms see it. main() passes the real implementations;
+// tests pass doubles (tests/fakes).
+
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    // The local date and time now.
+    virtual DateTime Now() = 0;
+    // Sets the local time of day to secondsSinceMidnight (0 to 86399), keeping the date.
+    // Fails (PermissionDenied, or a description of the refusal) when refused.
+    virtual void SetTimeOfDay(int secondsSinceMidnight) = 0;
+};
+
+enum class MessageStyle { Ok = 0, Warning = 48 };
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // Modal. Without a title the box is titled with the program's name.
+    virtual void ShowMessage(const std::string& text, MessageStyle style,
+                             const std::optional<std::string>& title) = 0;
+    // Modal. Returns the typed text, or the empty text on Cancel.
+    virtual std::string AskText(const std::string& prompt, const std::optional<std::string>& title,
+                                const std::string& defaultText) = 0;
+};
+
+class Launcher {
+  public:
+    virtual ~Launcher() = default;
+    // Starts a program by file name, detached, with a normal focused window; returns its
+    // task number. Fails with FileNotFound when there is no such program.
+    virtual int StartProgram(const std::string& file) = 0;
+};
+
+class Beeper {
+  public:
+    virtual ~Beeper() = default;
+    virtual void Beep() = 0;
+};
+
+class RandomSource {
+  public:
+    virtual ~RandomSource() = default;
+    virtual void Seed(double v) = 0;
+    virtual float Next() = 0; // in [0, 1)
+};
+
+// The run-time services in the vocabulary the handlers use.
+class Services {
+  public:
+    Services(Clock& clock, Dialogs& dialogs, Launcher& launcher, Beeper& beeper,
+             RandomSource& random)
+        : clock_(clock), dialogs_(dialogs), launcher_(launcher), beeper_(beeper), random_(random) {}
+
+    DateTime CurrentDateTime();
+    DateTime CurrentTime(); // whole part 0
+    DateTime CurrentDate(); // no fraction
+    // Single precision, 0 to 86400.0, which it reaches in a day's last milliseconds.
+    float SecondsSinceMidnight();
+    // The time of day to v in whole seconds, the date kept.
+    void SetSystemTime(DateTime v);
+
+    void ShowMessage(const std::string& text, int style = 0,
+                     const std::optional<std::string>& title = std::nullopt);
+    // A date-time default shows as its DateTimeText.
+    std::string AskText(const std::string& prompt, const std::optional<std::string>& title = {},
+                        const Variant& defaultValue = std::string());
+
+    int StartProgram(const std::string& file) { return launcher_.StartProgram(file); }
+    void Beep() { beeper_.Beep(); }
+    void RandomSeed(double v) { random_.Seed(v); }
+    float RandomNext() { return random_.Next(); }
+
+  private:
+    Clock& clock_;
+    Dialogs& dialogs_;
+    Launcher& launcher_;
+    Beeper& beeper_;
+    RandomSource& random_;
+};
+
+} // namespace plat

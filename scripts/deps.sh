@@ -1,0 +1,40 @@
+# Sourced by ./run and ./test: installs the Debian packages the suite needs, once.
+# Packages already installed are left alone, so a second run does not touch apt.
+
+SUITE_PACKAGES=(
+  cmake ninja-build g++
+  qt6-base-dev libqt6svg6-dev qt6-translations-l10n
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool x11-utils imagemagick util-linux
+  fonts-liberation fonts-urw-base35 fonts-dejavu-core
+)
+TEST_PACKAGES=(python3-dbusmock)
+
+install_missing() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
+      { echo "apt-get failed" >&2; return 1; }
+  else
+    echo "Missing packages. Install them with:" >&2
+    echo "  sudo apt-get install ${missing[*]}" >&2
+    return 1
+  fi
+}
+
+# configure_and_build DIR [extra cmake args...]
+configure_and_build() {
+  local dir="$1"
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# headless-shot.sh NAME BINARY: runs BINARY on a private Xvfb, waits until its window has
+# been painted, saves a screenshot and ends both processes.
+set -euo pipefail
+name="$1"
+bin="$2"
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+out_dir="$ROOT/build/screenshots"
+mkdir -p "$out_dir"
+shot="$out_dir/$name.png"
+
+disp=""
+for n in $(seq 90 120); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then disp=":$n"; break; fi
+done
+[ -n "$disp" ] || { echo "no free X display" >&2; exit 1; }
+
+Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb_pid=$!
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${disp#:}" ] && break; sleep 0.05; done
+
+# The program must never be able to set this machine's clock from here.
+DISPLAY="$disp" DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent" \
+  setpriv --inh-caps=-sys_time --bounding-set=-sys_time "$bin" >/dev/null 2>&1 &
+app_pid=$!
+
+# Wait for a mapped window, then give it a moment to paint its first ticks.
+for _ in $(seq 200); do
+  if DISPLAY="$disp" xdotool search --onlyvisible --pid "$app_pid" >/dev/null 2>&1; then break; fi
+  sleep 0.05
+done
+sleep 2
+DISPLAY="$disp" import -window root "$shot"
+echo "$name ran on a private X display; screenshot saved to $shot"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/surface.h"
+
+namespace fakes {
+
+// A surface that lists the calls made on it, in twips and colours, so that painters can
+// be checked call by call. It keeps the state the calls change (colours, pen, print).
+class RecordingSurface : public plat::Surface {
+  public:
+    struct Call {
+        std::string op; // "DrawLine", "DrawPoint", "DrawCircle", "ClearSurface", "PrintText",
+                        // "SetForeColor", "SetBackColor", "SetDrawWidth", "SetFontName",
+                        // "SetFontSize", "SetScaleMode"
+        std::vector<float> args;   // coordinates, radius, width, size, mode
+        plat::Colour colour{};     // the colour drawn with or set
+        int width = 0;             // DrawWidth in force for drawing calls
+        std::vector<plat::PrintItem> items; // PrintText
+        bool endOfLine = false;
+        std::string text;          // SetFontName
+    };
+
+    RecordingSurface(float scaleWidth, float scaleHeight)
+        : scaleWidth_(scaleWidth), scaleHeight_(scaleHeight) {}
+
+    std::vector<Call> calls;
+
+    void DrawLine(float x1, float y1, float x2, float y2) override;
+    void DrawLine(float x1, float y1, float x2, float y2, plat::Colour colour) override;
+    void DrawPoint(float x, float y, plat::Colour colour) override;
+    void DrawCircle(float x, float y, float radius, plat::Colour colour) override;
+    void ClearSurface() override;
+    void PrintText(const std::vector<plat::PrintItem>& items, bool endOfLine) override;
+
+    void SetForeColor(plat::Colour c) override;
+    plat::Colour ForeColor() const override { return fore_; }
+    void SetBackColor(plat::Colour c) override;
+    plat::Colour BackColor() const override { return back_; }
+    void SetDrawWidth(int pixels) override;
+    int DrawWidth() const override { return width_; }
+    void SetFontName(const std::string& name) override;
+    void SetFontSize(float points) override;
+    void SetScaleMode(int mode) override;
+
+    float ScaleWidth() const override { return scaleWidth_; }
+    float ScaleHeight() const override { return scaleHeight_; }
+    float CurrentX() const override { return 0; }
+    float CurrentY() const override { return 0; }
+
+    // Only the calls with this op, in order.
+    std::vector<Call> Only(const std::string& op) const;
+
+  private:
+    float scaleWidth_, scaleHeight_;
+    plat::Colour fore_{}, back_{255, 255, 255};
+    int width_ = 1;
+};
+
+} // namespace fakes
