@@ -1,0 +1,27 @@
+#include "clockcore/orario.h"
+
+#include "platform/runtime/conversions.h"
+
+#include <cmath>
+
+namespace clockcore {
+
+std::optional<Orario> ScomponiSecondi(float s) {
+    // Every step stays in single precision: the quotients by whole numbers are worked
+    // on the clock's own single-precision value, so 3599.9 s is 0:59:59, never 1:00:00.
+    Orario o;
+    o.Ore = std::floor(s / 3600.0f);
+    if (o.Ore == 24.0f)
+        return std::nullopt;
+    const float resto = s - 3600.0f * o.Ore;
+    o.Minuti = std::floor(resto / 60.0f);
+    o.Secondi = std::floor(resto - 60.0f * o.Minuti);
+    return o;
+}
+
+std::string TestoLettura(const Orario& o) {
+    return plat::NumberText(o.Ore) + "." + plat::NumberText(o.Minuti) + "." +
+           plat::NumberText(o.Secondi);
+}
+
+} // namespace clockcore

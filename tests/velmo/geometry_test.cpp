@@ -1,0 +1,118 @@
+#include "velmo/geometry/orario.h"
+#include "velmo/geometry/quadrante.h"
+
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace velmo {
+namespace {
+
+std::string Cifre(double v, int decimali) {
+    char testo[64];
+    std::snprintf(testo, sizeof testo, "%.*f", decimali, v);
+    return testo;
+}
+
+std::string Cifre(Punto p) {
+    return "(" + Cifre(p.x, 3) + ", " + Cifre(p.y, 3) + ")";
+}
+
+// The hands as a tick places them for a time text.
+struct Lancette {
+    Punto secondi, minuti, ore;
+};
+
+Lancette Punte(const char* testo, const Lunghezze& l) {
+    const OrarioScomposto t = ScomponiOrario(testo);
+    return {PosizionePunta(AngoloSessantesimi(t.secondi), l.secondi),
+            PosizionePunta(AngoloSessantesimi(t.minuti), l.minuti),
+            PosizionePunta(AngoloPerOre(t.ore, t.minuti), l.ore)};
+}
+
+struct Caso {
+    std::string nome;
+    std::string calcolato;
+    std::string atteso;
+};
+
+TEST(GeometriaParete, LuoghiEAngoliComeNeiConti) {
+    const Lancette tre = Punte("03:00:00", LunghezzeTick);
+    const Lancette nove = Punte("09:30:15", LunghezzeTick);
+    const Lancette treLoad = Punte("03:00:00", LunghezzeCaricamento);
+    const Lancette noveLoad = Punte("09:30:15", LunghezzeCaricamento);
+    const Lancette mezzanotte = Punte("00:00:00", LunghezzeTick);
+    const OrarioScomposto t = ScomponiOrario("09:30:15");
+
+    const std::vector<Caso> casi = {
+        {"03:00:00 seconds", Cifre(tre.secondi), "(6602.708, 1120.001)"},
+        {"03:00:00 minutes", Cifre(tre.minuti), "(6602.548, 1320.001)"},
+        {"03:00:00 hours", Cifre(tre.ore), "(9100.000, 4520.000)"},
+        {"09:30:15 seconds", Cifre(nove.secondi), "(10000.000, 4520.000)"},
+        {"09:30:15 minutes", Cifre(nove.minuti), "(6602.548, 7719.999)"},
+        {"09:30:15 hours", Cifre(nove.ore), "(4184.073, 3877.120)"},
+        {"09:30:15 second angle", Cifre(AngoloSessantesimi(t.secondi), 6), "0.000000"},
+        {"09:30:15 minute angle", Cifre(AngoloSessantesimi(t.minuti), 6), "1.570000"},
+        {"09:30:15 hour angle", Cifre(AngoloPerOre(t.ore, t.minuti), 6), "3.401667"},
+        {"load 03:00:00 seconds", Cifre(treLoad.secondi), "(6602.787, 1020.001)"},
+        {"load 03:00:00 minutes", Cifre(treLoad.minuti), "(6602.389, 1520.001)"},
+        {"load 03:00:00 hours", Cifre(treLoad.ore), "(9100.000, 4520.000)"},
+        {"load 09:30:15 seconds", Cifre(noveLoad.secondi), "(10100.000, 4520.000)"},
+        {"load 09:30:15 minutes", Cifre(noveLoad.minuti), "(6602.389, 7519.999)"},
+        {"load 09:30:15 hours", Cifre(noveLoad.ore), "(4184.073, 3877.120)"},
+        {"00:00:00 seconds", Cifre(mezzanotte.secondi), "(6602.708, 1120.001)"},
+        {"00:00:00 minutes", Cifre(mezzanotte.minuti), "(6602.548, 1320.001)"},
+        {"00:00:00 hours", Cifre(mezzanotte.ore), "(6601.991, 2020.001)"},
+        // Hours are not reduced to twelve: the approximate pi leaves 12 and 15 o'clock
+        // a few twips off 0 and 3 o'clock.
+        {"12:00:00 hours", Cifre(Punte("12:00:00", LunghezzeTick).ore), "(6594.027, 2020.007)"},
+        {"15:00:00 hours", Cifre(Punte("15:00:00", LunghezzeTick).ore), "(9099.987, 4512.037)"},
+        {"23:59:59 hour angle", Cifre(AngoloPerOre(23, 59), 6), "10.981278"},
+        {"tick 0 outer", Cifre(TaccaQuadrante(0).esterno), "(6602.867, 920.001)"},
+        {"tick 0 inner", Cifre(TaccaQuadrante(0).interno), "(6602.789, 1018.001)"},
+        {"tick 15 outer", Cifre(TaccaQuadrante(15).esterno), "(10200.000, 4520.000)"},
+        {"tick 15 inner", Cifre(TaccaQuadrante(15).interno), "(10102.000, 4520.000)"},
+        {"tick 60 outer", Cifre(TaccaQuadrante(60).esterno), "(6591.400, 920.010)"},
+        {"tick 60 inner", Cifre(TaccaQuadrante(60).interno), "(6591.634, 1018.010)"},
+        {"hub of 255 twips", Cifre(PosizioneMozzo(255, 255)), "(6472.500, 4392.500)"},
+        {"Move on 1024x768 px", Cifre(PosizioneFinestra(1024 * 15, 768 * 15)), "(0.768, 0.576)"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(c.calcolato, c.atteso) << c.nome;
+}
+
+TEST(GeometriaParete, LaPuntaSiArrotondaSoloDopoLaSomma) {
+    // Both forms print as 1120.001; only the sum rounded once gives these bits.
+    const double a = AngoloSessantesimi(0);
+    const Punto p = PosizionePunta(a, 3400);
+    EXPECT_EQ(p.y, 1120.0010986328125f);
+    EXPECT_NE(p.y, static_cast<float>(std::sin(a) * 3400) + 4520.0f);
+}
+
+TEST(GeometriaParete, LaTacca60NonCoincideConLaTacca0) {
+    EXPECT_LT(TaccaQuadrante(60).esterno.x, TaccaQuadrante(0).esterno.x - 10);
+}
+
+TEST(ScomponiOrario, LeggeICampiAlleLoroPosizioni) {
+    struct Lettura {
+        const char* testo;
+        double ore, minuti, secondi;
+    };
+    const Lettura casi[] = {
+        {"07:08:09", 7, 8, 9}, {"23:59:59", 23, 59, 59}, // not reduced to twelve hours
+        {"00:00:00", 0, 0, 0}, {"12.34.56", 12, 34, 56}, // any separator
+        {"5", 5, 0, 5},                                  // a short text reads what it has
+        {"", 0, 0, 0},
+    };
+    for (const Lettura& c : casi) {
+        const OrarioScomposto t = ScomponiOrario(c.testo);
+        EXPECT_EQ(t.ore, c.ore) << c.testo;
+        EXPECT_EQ(t.minuti, c.minuti) << c.testo;
+        EXPECT_EQ(t.secondi, c.secondi) << c.testo;
+    }
+}
+
+} // namespace
+} // namespace velmo
