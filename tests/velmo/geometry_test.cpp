@@ -17,7 +17,9 @@ std::string Cifre(double v, int decimali) {
 }
 
 std::string Cifre(Punto p) {
-    return "(" + Cifre(p.x, 3) + ", " + Cifre(p.y, 3) + ")";
+    char testo[96];
+    std::snprintf(testo, sizeof testo, "(%.3f, %.3f)", p.x, p.y);
+    return testo;
 }
 
 // The hands as a tick places them for a time text.
