@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pandeo/engine/calcolatrice.h"
+
+namespace pandeo {
+
+// The calculator with the platform's regional conversions and the fixed texts written
+// by its number patterns: what the window binds to its keypad.
+Calcolatrice CalcolatriceDellaPiattaforma();
+
+} // namespace pandeo
