@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/forms/layout.h"
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+namespace plat {
+
+class Form;
+
+// A control: one Qt widget on a form, placed in twips. Its events are callback members
+// that the form sets; the platform makes the Qt connections.
+class Control {
+  public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    float Left() const { return place_.left; }
+    float Top() const { return place_.top; }
+    float Width() const { return place_.width; }
+    float Height() const { return place_.height; }
+    void SetLeft(float v);
+    void SetTop(float v);
+    void SetWidth(float v);
+    void SetHeight(float v);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void SetFocus();
+
+    QWidget& widget() { return *widget_; }
+    // Back to the layout, as a freshly loaded form has it.
+    virtual void Reset() = 0;
+
+  protected:
+    Control(Form& form, QWidget* widget, Place place, bool windowed);
+    void SetPlace(const Place& place);
+    virtual void PlaceChanged();
+    Form& form_;
+    QWidget* widget_;
+    Place place_;
+    bool visible_ = true;
+};
+
+} // namespace plat

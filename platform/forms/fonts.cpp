@@ -1,0 +1,30 @@
+#include "platform/forms/fonts.h"
+
+#include "platform/forms/units.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace plat {
+
+QString InstalledFamily(const std::string& designName) {
+    if (designName == "Times New Roman")
+        return QStringLiteral("Liberation Serif");
+    if (designName == "Monotype Corsiva")
+        return QStringLiteral("Z003");
+    if (designName == "MS Sans Serif" || designName == "System" || designName == "Arial")
+        return QStringLiteral("Liberation Sans");
+    return QString::fromStdString(designName);
+}
+
+QFont MakeFont(const FontSpec& spec) {
+    QFont font(InstalledFamily(spec.name));
+    font.setFamilies(QStringList() << InstalledFamily(spec.name) << QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(PointsToPixels(spec.size)))));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
+} // namespace plat

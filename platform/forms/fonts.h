@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <string>
+
+namespace plat {
+
+struct FontSpec {
+    std::string name = "MS Sans Serif";
+    float size = 8.25f; // points
+    bool bold = false;
+    bool italic = false;
+};
+
+// The programs ask for the faces they were drawn with; each maps to the closest face that
+// Debian installs (Liberation for the metric-compatible ones, URW Z003 for the script
+// face), with DejaVu as the fallback, so text looks alike on every machine.
+QString InstalledFamily(const std::string& designName);
+QFont MakeFont(const FontSpec& spec);
+
+} // namespace plat

@@ -1,0 +1,234 @@
+#include "platform/forms/form.h"
+
+#include "platform/forms/control.h"
+#include "platform/forms/program.h"
+#include "platform/forms/timer.h"
+#include "platform/forms/units.h"
+#include "platform/runtime/failure.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+#include <cstdio>
+
+namespace plat {
+
+class FormWidget : public QWidget {
+  public:
+    explicit FormWidget(Form& form) : form_(form) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        for (const QRect& r : event->region())
+            form_.PaintOnto(painter, r);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            form_.Clicked();
+    }
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        form_.Unload();
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate)
+            form_.WindowActivated();
+        return QWidget::event(event);
+    }
+
+  private:
+    Form& form_;
+};
+
+detail::FormWindow::FormWindow(Form& form) : window_(std::make_unique<FormWidget>(form)) {}
+detail::FormWindow::~FormWindow() = default;
+
+namespace {
+
+Colour SystemWindowColour() {
+    return Colour{212, 208, 200};
+}
+
+} // namespace
+
+Form::Form(Services& services, FormLayout layout)
+    : detail::FormWindow(*this),
+      ImageSurface(*window_, layout.backColor.value_or(SystemWindowColour()), layout.font),
+      services_(services), layout_(std::move(layout)) {
+    window_->setWindowTitle(QString::fromStdString(layout_.caption));
+    window_->setFont(MakeFont(layout_.font));
+    window_->resize(TwipsToWholePixels(layout_.clientWidth),
+                    TwipsToWholePixels(layout_.clientHeight));
+    ApplyWindowFlags();
+    SetSurfacePicture(layout_.picture);
+}
+
+Form::~Form() {
+    detail::FormDestroyed(*this);
+}
+
+QWidget& Form::widget() {
+    return *window_;
+}
+
+void Form::ApplyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window;
+    if (layout_.borderStyle == BorderStyle::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
+        if (layout_.minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (layout_.maxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    // A tool window stays out of the task bar.
+    if (!layout_.showInTaskbar)
+        flags = (flags & ~Qt::Window) | Qt::Tool;
+    widget().setWindowFlags(flags);
+}
+
+void Form::SetCaption(const std::string& caption) {
+    layout_.caption = caption;
+    widget().setWindowTitle(QString::fromStdString(caption));
+}
+
+void Form::Register(Control& control, bool windowed) {
+    controls_.push_back(&control);
+    if (windowed)
+        windowed_.push_back(&control);
+}
+
+void Form::Register(Timer& timer) {
+    timers_.push_back(&timer);
+}
+
+void Form::SetTabOrder(const std::vector<Control*>& order) {
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(&order[i - 1]->widget(), &order[i]->widget());
+    firstFocus_ = order.empty() ? nullptr : order.front();
+}
+
+void Form::Dispatch(const std::function<void()>& handler) {
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "unexpected failure: %s\n", failure.what());
+        try {
+            services_.ShowMessage("Errore imprevisto: " + ErrorDescription(failure), 0);
+        } catch (...) {
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "unexpected failure: %s\n", e.what());
+        try {
+            services_.ShowMessage(std::string("Errore imprevisto: ") + e.what(), 0);
+        } catch (...) {
+        }
+    }
+    FlushDrawing();
+}
+
+void Form::Clicked() {
+    Dispatch([this] { Form_Click(); });
+}
+
+void Form::ShowWindow() {
+    QWidget& w = widget();
+    QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    for (Control* c : windowed_)
+        c->widget().raise();
+    if (layout_.windowState == WindowState::Maximised) {
+        if (layout_.borderStyle == BorderStyle::None) {
+            // Frameless and maximised is the whole screen, also where no window manager
+            // would honour a maximise request.
+            w.setGeometry(screen->geometry());
+            w.show();
+        } else {
+            w.setGeometry(screen->availableGeometry());
+            w.showMaximized();
+        }
+    } else {
+        if (layout_.screenPlace)
+            w.setGeometry(TwipsToWholePixels(layout_.screenPlace->left),
+                          TwipsToWholePixels(layout_.screenPlace->top), w.width(), w.height());
+        if (layout_.borderStyle == BorderStyle::FixedSingle)
+            w.setFixedSize(w.size());
+        w.show();
+    }
+    // Before the event loop runs (the program's first window), wait until the window can
+    // be drawn on, so that a handler which never returns still shows what it draws.
+    if (QThread::currentThread()->loopLevel() == 0) {
+        QElapsedTimer waited;
+        waited.start();
+        while (w.windowHandle() && !w.windowHandle()->isExposed() && waited.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    }
+}
+
+void Form::Show() {
+    const bool loading = !loaded_;
+    if (loading) {
+        loaded_ = true;
+        activatedSinceLoad_ = false;
+        detail::FormLoaded(*this);
+        Dispatch([this] { Form_Load(); });
+    }
+    ShowWindow();
+    if (loading && loaded_) {
+        if (firstFocus_)
+            firstFocus_->SetFocus();
+        for (Timer* t : timers_)
+            t->FormLoaded();
+        activatedSinceLoad_ = true;
+        detail::ActivationMovesTo(*this);
+        Dispatch([this] { Form_Activate(); });
+    }
+}
+
+void Form::WindowActivated() {
+    if (!loaded_ || !activatedSinceLoad_)
+        return;
+    if (detail::ActivationMovesTo(*this))
+        Dispatch([this] { Form_Activate(); });
+}
+
+void Form::SetFocus() {
+    QWidget& w = widget();
+    w.raise();
+    w.activateWindow();
+}
+
+void Form::Move(float left, float top) {
+    if (layout_.windowState == WindowState::Maximised)
+        return;
+    widget().move(TwipsToWholePixels(left), TwipsToWholePixels(top));
+}
+
+void Form::Unload() {
+    if (!loaded_)
+        return;
+    loaded_ = false;
+    for (Timer* t : timers_)
+        t->FormUnloaded();
+    widget().hide();
+    for (Control* c : controls_)
+        c->Reset();
+    ClearSurface();
+    detail::FormUnloaded(*this);
+}
+
+} // namespace plat

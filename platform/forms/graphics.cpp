@@ -1,0 +1,123 @@
+#include "platform/forms/graphics.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/units.h"
+#include "platform/forms/widget_looks.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace plat {
+
+namespace {
+
+// A window-less control drawn above the surface; clicks pass through to the form.
+class GraphicWidget : public QWidget {
+  public:
+    GraphicWidget(QWidget* parent, std::function<void(QPainter&)> paint)
+        : QWidget(parent), paint_(std::move(paint)) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        paint_(p);
+    }
+
+  private:
+    std::function<void(QPainter&)> paint_;
+};
+
+} // namespace
+
+Line::Line(Form& form, LineLayout layout)
+    : Control(form,
+              new GraphicWidget(
+                  &form.widget(),
+                  [this](QPainter& p) {
+                      const QPoint origin = widget_->pos();
+                      QPen pen(ToQColor(line_.borderColor), line_.borderWidth);
+                      pen.setCapStyle(Qt::RoundCap);
+                      p.setPen(pen);
+                      p.drawLine(QPointF(TwipsToPixels(line_.x1), TwipsToPixels(line_.y1)) - origin,
+                                 QPointF(TwipsToPixels(line_.x2), TwipsToPixels(line_.y2)) -
+                                     origin);
+                  }),
+              Place{}, false),
+      layout_(layout), line_(layout) {
+    Fit();
+}
+
+void Line::Fit() {
+    // The widget covers just the line's bounds, so that moving an end repaints only the
+    // old and the new bounds.
+    const float margin = PixelsToTwips(static_cast<float>(line_.borderWidth / 2 + 1));
+    const float left = std::min(line_.x1, line_.x2) - margin;
+    const float top = std::min(line_.y1, line_.y2) - margin;
+    const float right = std::max(line_.x1, line_.x2) + margin;
+    const float bottom = std::max(line_.y1, line_.y2) + margin;
+    const QRect bounds(QPoint(static_cast<int>(std::floor(TwipsToPixels(left))),
+                              static_cast<int>(std::floor(TwipsToPixels(top)))),
+                       QPoint(static_cast<int>(std::ceil(TwipsToPixels(right))),
+                              static_cast<int>(std::ceil(TwipsToPixels(bottom)))));
+    place_ = Place{PixelsToTwips(bounds.x()), PixelsToTwips(bounds.y()),
+                   PixelsToTwips(bounds.width()), PixelsToTwips(bounds.height())};
+    if (widget_->geometry() == bounds)
+        widget_->update();
+    else
+        widget_->setGeometry(bounds);
+}
+
+void Line::SetX1(float v) {
+    line_.x1 = v;
+    Fit();
+}
+void Line::SetY1(float v) {
+    line_.y1 = v;
+    Fit();
+}
+void Line::SetX2(float v) {
+    line_.x2 = v;
+    Fit();
+}
+void Line::SetY2(float v) {
+    line_.y2 = v;
+    Fit();
+}
+
+void Line::Reset() {
+    line_ = layout_;
+    Fit();
+}
+
+Shape::Shape(Form& form, ShapeLayout layout)
+    : Control(form,
+              new GraphicWidget(&form.widget(),
+                                [this](QPainter& p) {
+                                    p.setRenderHint(QPainter::Antialiasing);
+                                    p.setPen(QPen(ToQColor(layout_.borderColor), 1));
+                                    if (layout_.solidFill)
+                                        p.setBrush(ToQColor(layout_.fillColor));
+                                    const QRectF r =
+                                        QRectF(widget_->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+                                    const bool round = layout_.shape == ShapeKind::Circle ||
+                                                       layout_.shape == ShapeKind::Oval;
+                                    if (round)
+                                        p.drawEllipse(r);
+                                    else
+                                        p.drawRect(r);
+                                }),
+              layout.place, false),
+      layout_(std::move(layout)) {
+    Reset();
+}
+
+void Shape::Reset() {
+    SetPlace(layout_.place);
+}
+
+} // namespace plat

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/forms/fonts.h"
+#include "platform/forms/layout.h"
+#include "platform/runtime/surface.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+#include <memory>
+
+namespace plat {
+
+// A form's persistent drawing surface: an image the size of the screen, so that covering,
+// uncovering or resizing the window never loses what was drawn. Drawing is aliased, in
+// whole device pixels, so that drawing a line again in the back colour leaves no trace.
+// Only the changed region is sent to the screen.
+class ImageSurface : public Surface {
+  public:
+    ImageSurface(QWidget& target, Colour backColor, const FontSpec& font);
+    ~ImageSurface() override;
+
+    void DrawLine(float x1, float y1, float x2, float y2) override;
+    void DrawLine(float x1, float y1, float x2, float y2, Colour colour) override;
+    void DrawPoint(float x, float y, Colour colour) override;
+    void DrawCircle(float x, float y, float radius, Colour colour) override;
+    void ClearSurface() override;
+    void PrintText(const std::vector<PrintItem>& items, bool endOfLine) override;
+
+    void SetForeColor(Colour c) override { fore_ = c; }
+    Colour ForeColor() const override { return fore_; }
+    void SetBackColor(Colour c) override;
+    Colour BackColor() const override { return back_; }
+    void SetDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    int DrawWidth() const override { return drawWidth_; }
+    void SetFontName(const std::string& name) override;
+    void SetFontSize(float points) override;
+    void SetScaleMode(int) override {}
+
+    float ScaleWidth() const override;
+    float ScaleHeight() const override;
+    float CurrentX() const override { return currentX_; }
+    float CurrentY() const override { return currentY_; }
+    void SetCurrentX(float x) { currentX_ = x; }
+    void SetCurrentY(float y) { currentY_ = y; }
+
+    const FontSpec& Font() const { return fontSpec_; }
+    void SetFont(const FontSpec& spec);
+    // The picture drawn at the top-left under everything; stays across clearing.
+    void SetSurfacePicture(const Picture& picture);
+
+    // Paints the part of the surface inside `rect` (widget pixels) onto the target.
+    void PaintOnto(QPainter& painter, const QRect& rect);
+    // Sends what changed since the last flush to the screen: at once when no event loop
+    // runs (so a handler that never returns still shows its drawing as it draws), else
+    // as an update request.
+    void FlushDrawing();
+    // The average character width of the print font, in twips: one TabTo column.
+    float ColumnWidth() const;
+
+  private:
+    QPainter& Painter();
+    QPoint ToDevice(float x, float y) const;
+    void StrokeLine(float x1, float y1, float x2, float y2, Colour colour);
+    void Touched(const QRect& deviceRect);
+    void Fill();
+    void NewLine();
+    void PrintString(const QString& text);
+
+    QWidget& target_;
+    qreal dpr_;
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+    QRegion dirty_;
+    Colour fore_{0, 0, 0};
+    Colour back_;
+    int drawWidth_ = 1;
+    FontSpec fontSpec_;
+    QFont font_;
+    QImage picture_;
+    float currentX_ = 0, currentY_ = 0;
+};
+
+} // namespace plat

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/forms/control.h"
+
+class QLabel;
+
+namespace plat {
+
+// A label: text on the surface, transparent or opaque, which takes its own clicks.
+class Label : public Control {
+  public:
+    Label(Form& form, LabelLayout layout);
+    std::string Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    void Reset() override;
+
+    std::function<void()> onClick;
+
+  private:
+    QLabel& label();
+    LabelLayout layout_;
+    std::string caption_;
+};
+
+// A picture at its own size, which takes its own clicks.
+class Image : public Control {
+  public:
+    Image(Form& form, ImageLayout layout);
+    void Reset() override {}
+
+    std::function<void()> onClick;
+
+  private:
+    ImageLayout layout_;
+};
+
+} // namespace plat

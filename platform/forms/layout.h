@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/forms/fonts.h"
+#include "platform/runtime/surface.h"
+
+#include <optional>
+#include <string>
+
+// The design-time description of a form and its controls: places and sizes in twips,
+// captions, colours and fonts. A form's table of these stands apart from its behaviour.
+namespace plat {
+
+struct Place {
+    float left = 0, top = 0, width = 0, height = 0;
+};
+
+enum class Alignment { Left = 0, Right = 1, Centre = 2 };
+
+// A picture from the program's resources, shown at its own size in pixels.
+struct Picture {
+    std::string resource; // ":/..." path of an SVG; empty for none
+    int width = 0, height = 0;
+};
+
+inline const Colour DefaultTextColour{0, 0, 0};
+inline const Colour ButtonFaceColour{212, 208, 200};
+
+struct LabelLayout {
+    Place place;
+    std::string caption;
+    std::optional<FontSpec> font; // the form's when absent
+    Colour foreColor = DefaultTextColour;
+    std::optional<Colour> backColor; // absent: transparent (BackStyle 0)
+    bool border = false;             // BorderStyle 1
+    Alignment alignment = Alignment::Left;
+    std::string toolTip;
+    bool visible = true;
+};
+
+struct TextBoxLayout {
+    Place place;
+    std::string text;
+    std::optional<FontSpec> font;
+    Colour backColor{255, 255, 255};
+    Colour foreColor = DefaultTextColour;
+    Alignment alignment = Alignment::Left;
+    std::string toolTip;
+    bool visible = true;
+};
+
+struct ButtonLayout {
+    Place place;
+    std::string caption; // "&" marks the access key
+    std::optional<FontSpec> font;
+    bool graphical = false; // Style 1: shows BackColor and the picture above the caption
+    Colour backColor = ButtonFaceColour;
+    Picture picture;
+    std::string toolTip;
+};
+
+struct TimerLayout {
+    int interval = 0; // ms
+    bool enabled = true;
+};
+
+struct LineLayout {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Colour borderColor = DefaultTextColour;
+    int borderWidth = 1; // pixels
+};
+
+enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3 };
+
+struct ShapeLayout {
+    Place place;
+    ShapeKind shape = ShapeKind::Rectangle;
+    Colour borderColor = DefaultTextColour;
+    Colour fillColor = DefaultTextColour;
+    bool solidFill = false; // FillStyle 0; otherwise transparent
+};
+
+struct ImageLayout {
+    Place place;
+    Picture picture;
+};
+
+enum class WindowState { Normal = 0, Minimised = 1, Maximised = 2 };
+enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2 };
+
+struct FormLayout {
+    std::string caption;
+    float clientWidth = 0, clientHeight = 0; // twips
+    std::optional<Place> screenPlace;        // client area's place on the screen; else default
+    WindowState windowState = WindowState::Normal;
+    BorderStyle borderStyle = BorderStyle::Sizable;
+    bool maxButton = true;
+    bool minButton = true;
+    bool moveable = true;
+    bool showInTaskbar = true;
+    FontSpec font;
+    std::optional<Colour> backColor; // the system's window colour when absent
+    Picture picture;                 // drawn at the top-left under everything
+};
+
+} // namespace plat

@@ -1,0 +1,123 @@
+#include "platform/forms/program.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/qt_services.h"
+#include "platform/forms/units.h"
+#include "platform/runtime/lcg_random.h"
+#include "platform/runtime/system_clock.h"
+
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+struct Registry {
+    std::vector<Form*> loaded;
+    Form* active = nullptr;
+    bool endsWithLastForm = false; // only a real program ends when its last form closes
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+namespace detail {
+
+void FormLoaded(Form& form) {
+    auto& loaded = registry().loaded;
+    if (std::find(loaded.begin(), loaded.end(), &form) == loaded.end())
+        loaded.push_back(&form);
+}
+
+void FormUnloaded(Form& form) {
+    auto& r = registry();
+    std::erase(r.loaded, &form);
+    if (r.active == &form)
+        r.active = nullptr;
+    if (r.loaded.empty() && r.endsWithLastForm)
+        EndProgram();
+}
+
+void FormDestroyed(Form& form) {
+    auto& r = registry();
+    std::erase(r.loaded, &form);
+    if (r.active == &form)
+        r.active = nullptr;
+}
+
+bool ActivationMovesTo(Form& form) {
+    auto& r = registry();
+    if (r.active == &form)
+        return false;
+    r.active = &form;
+    return true;
+}
+
+} // namespace detail
+
+std::int16_t YieldEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return static_cast<std::int16_t>(registry().loaded.size());
+}
+
+void EndProgram() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+float ScreenWidth() {
+    return PixelsToTwips(static_cast<float>(QGuiApplication::primaryScreen()->geometry().width()));
+}
+
+float ScreenHeight() {
+    return PixelsToTwips(static_cast<float>(QGuiApplication::primaryScreen()->geometry().height()));
+}
+
+struct Program::Parts {
+    SystemClock clock;
+    QtDialogs dialogs;
+    QtLauncher launcher;
+    QtBeeper beeper;
+    LcgRandom random;
+    Services services{clock, dialogs, launcher, beeper, random};
+    QTranslator qtTranslator;
+};
+
+Program::Program(int& argc, char** argv, const char* name) {
+    QApplication::setApplicationName(QString::fromLatin1(name));
+    app_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    parts_ = std::make_unique<Parts>();
+    if (parts_->qtTranslator.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"),
+                                  QStringLiteral("_"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&parts_->qtTranslator);
+    registry().endsWithLastForm = true;
+}
+
+Program::~Program() = default;
+
+Services& Program::services() {
+    return parts_->services;
+}
+
+int Program::Run() {
+    return app_->exec();
+}
+
+} // namespace plat

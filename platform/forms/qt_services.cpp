@@ -1,0 +1,59 @@
+#include "platform/forms/qt_services.h"
+
+#include "platform/runtime/failure.h"
+#include "platform/runtime/program_lookup.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <cstdlib>
+
+namespace plat {
+
+namespace {
+
+QString Title(const std::optional<std::string>& title) {
+    return title ? QString::fromStdString(*title) : QCoreApplication::applicationName();
+}
+
+} // namespace
+
+void QtDialogs::ShowMessage(const std::string& text, MessageStyle style,
+                            const std::optional<std::string>& title) {
+    QMessageBox box(style == MessageStyle::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    Title(title), QString::fromStdString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+std::string QtDialogs::AskText(const std::string& prompt, const std::optional<std::string>& title,
+                               const std::string& defaultText) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowTitle(Title(title));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue().toStdString();
+}
+
+void QtBeeper::Beep() {
+    QApplication::beep();
+}
+
+int QtLauncher::StartProgram(const std::string& file) {
+    const char* path = std::getenv("PATH");
+    const auto found = ResolveProgram(file, QCoreApplication::applicationDirPath().toStdString(),
+                                      path ? path : "");
+    if (!found)
+        Raise(ErrorCode::FileNotFound);
+    qint64 pid = 0;
+    if (!QProcess::startDetached(QString::fromStdString(*found), {}, QString(), &pid))
+        Raise(ErrorCode::FileNotFound);
+    return static_cast<int>(pid);
+}
+
+} // namespace plat

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/runtime/services.h"
+
+namespace plat {
+
+// Modal message and input boxes on Qt, blocking input to every window of the program
+// while timers go on ticking.
+class QtDialogs : public Dialogs {
+  public:
+    void ShowMessage(const std::string& text, MessageStyle style,
+                     const std::optional<std::string>& title) override;
+    std::string AskText(const std::string& prompt, const std::optional<std::string>& title,
+                        const std::string& defaultText) override;
+};
+
+class QtBeeper : public Beeper {
+  public:
+    void Beep() override;
+};
+
+// Starts programs detached and directly, never through a shell: the file is looked up
+// beside the running program, then on PATH.
+class QtLauncher : public Launcher {
+  public:
+    int StartProgram(const std::string& file) override;
+};
+
+} // namespace plat

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/forms/control.h"
+
+class QLineEdit;
+
+namespace plat {
+
+// A one-line text box. Change fires on every change of its text, typed or set by the
+// program, before the setting returns; setting the text it already has fires nothing.
+class TextBox : public Control {
+  public:
+    TextBox(Form& form, TextBoxLayout layout);
+    std::string Text() const;
+    void SetText(const std::string& text);
+    void Reset() override;
+
+    std::function<void()> onChange;
+
+  private:
+    QLineEdit& edit() const;
+    TextBoxLayout layout_;
+};
+
+} // namespace plat

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/forms/layout.h"
+
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace plat {
+
+class Form;
+
+// A timer control: Timer every Interval ms while enabled and its form is loaded. Ticks
+// follow absolute deadlines, so a 1 ms timer delivers close to 1000 a second. The handler
+// is never re-entered: a tick due while it still runs (inside a modal box it opened) is
+// dropped.
+class Timer {
+  public:
+    Timer(Form& form, TimerLayout layout);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    int Interval() const { return interval_; }
+    void SetInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    std::function<void()> onTimer;
+
+    // For the form.
+    void FormLoaded();
+    void FormUnloaded();
+
+  private:
+    void Arm();
+    void Expired();
+
+    Form& form_;
+    TimerLayout layout_;
+    int interval_;
+    bool enabled_;
+    bool running_ = false;
+    bool inHandler_ = false;
+    int fd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+} // namespace plat

@@ -1,0 +1,176 @@
+// Events as the forms layer delivers them: Load, Activate, Click routing, Change, Timer.
+#include "forms/forms_fixture.h"
+#include "platform/forms/graphics.h"
+#include "platform/forms/label.h"
+#include "platform/forms/program.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/timer.h"
+#include "platform/runtime/failure.h"
+
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using formtest::Pump;
+
+// A form that logs its events: "L" load, "A" activate, "C" click of the form,
+// "label" click of its label, "T" tick, "change:<text>".
+class LoggingForm : public plat::Form {
+  public:
+    explicit LoggingForm(plat::Services& services, int interval = 1)
+        : Form(services, {.caption = "Registro", .clientWidth = 6000, .clientHeight = 4500}),
+          Etichetta(*this, {.place = {300, 300, 1500, 450}, .caption = "Etichetta"}),
+          Riga(*this, {.x1 = 300, .y1 = 1500, .x2 = 4500, .y2 = 1500, .borderWidth = 5}),
+          Casella(*this, {.place = {300, 3000, 1500, 450}, .text = "inizio"}),
+          Timer1(*this, {.interval = interval}) {
+        Etichetta.onClick = [this] { log.push_back("label"); };
+        Casella.onChange = [this] { log.push_back("change:" + Casella.Text()); };
+        Timer1.onTimer = [this] {
+            log.push_back("T");
+            if (onTick)
+                onTick();
+        };
+    }
+    std::vector<std::string> log;
+    std::function<void()> onTick;
+    plat::Label Etichetta;
+    plat::Line Riga;
+    plat::TextBox Casella;
+    plat::Timer Timer1;
+    int Ticks() const { return static_cast<int>(std::count(log.begin(), log.end(), "T")); }
+
+  protected:
+    void Form_Load() override { log.push_back("L"); }
+    void Form_Activate() override { log.push_back("A"); }
+    void Form_Click() override { log.push_back("C"); }
+};
+
+void ClickAt(plat::Form& form, QPoint p) {
+    QWidget* target = form.widget().childAt(p);
+    if (!target)
+        target = &form.widget();
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&form.widget(), p));
+}
+
+TEST(FormEvents, LoadThenActivateBeforeTheFirstTick) {
+    fakes::TestServices svc;
+    LoggingForm form(svc.services);
+    form.Show();
+    Pump(30);
+    ASSERT_GE(form.log.size(), 3u);
+    EXPECT_EQ(form.log[0], "L");
+    EXPECT_EQ(form.log[1], "A");
+    EXPECT_EQ(form.log[2], "T");
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "A"), 1);
+}
+
+TEST(FormEvents, ActivateComesOnlyWhenActivationMovesFromAnotherForm) {
+    fakes::TestServices svc;
+    LoggingForm first(svc.services, 0), second(svc.services, 0);
+    first.Show();
+    // Back from a message box or from another application: the same form again.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&first.widget(), &activate);
+    EXPECT_EQ(std::count(first.log.begin(), first.log.end(), "A"), 1);
+    second.Show();
+    QCoreApplication::sendEvent(&first.widget(), &activate);
+    EXPECT_EQ(std::count(first.log.begin(), first.log.end(), "A"), 2);
+}
+
+TEST(FormEvents, ShowLoadsOnceAndANewLoadStartsFromTheLayout) {
+    fakes::TestServices svc;
+    LoggingForm form(svc.services, 0);
+    form.Show();
+    form.Etichetta.SetCaption("cambiata");
+    form.Casella.SetText("scritto");
+    form.Show();
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "L"), 1);
+    form.Unload();
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_FALSE(form.widget().isVisible());
+    form.Show();
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "L"), 2);
+    EXPECT_EQ(form.Etichetta.Caption(), "Etichetta");
+    EXPECT_EQ(form.Casella.Text(), "inizio");
+}
+
+TEST(FormEvents, ClicksGoToLabelsAndThroughLinesToTheForm) {
+    fakes::TestServices svc;
+    LoggingForm form(svc.services, 0);
+    form.Show();
+    form.log.clear();
+    ClickAt(form, {40, 25});   // on the label
+    ClickAt(form, {150, 100}); // on the line control
+    ClickAt(form, {300, 250}); // on the free area
+    EXPECT_EQ(form.log, (std::vector<std::string>{"label", "C", "C"}));
+}
+
+TEST(FormEvents, ChangeFiresForEveryNewTextAndNotForTheSameOne) {
+    fakes::TestServices svc;
+    LoggingForm form(svc.services, 0);
+    form.Show();
+    form.log.clear();
+    form.Casella.SetText("12:00:00");
+    EXPECT_EQ(form.log, (std::vector<std::string>{"change:12:00:00"})) << "before SetText returns";
+    form.Casella.SetText("12:00:00");
+    EXPECT_EQ(form.log.size(), 1u);
+    form.Casella.SetFocus();
+    QTest::keyClick(&form.Casella.widget(), Qt::Key_1);
+    EXPECT_EQ(form.log.back(), "change:12:00:001");
+}
+
+TEST(FormEvents, ATickThatOpensABoxIsNotReenteredWhileTheBoxIsOpen) {
+    fakes::TestServices svc;
+    LoggingForm form(svc.services, 1);
+    int ticksWhileOpen = -1;
+    form.onTick = [&] {
+        if (form.Ticks() == 1)
+            form.services().ShowMessage("errore");
+    };
+    svc.dialogs.whileOpen = [&] {
+        const int before = form.Ticks();
+        Pump(50); // timers keep running while the box is up
+        ticksWhileOpen = form.Ticks() - before;
+    };
+    form.Show();
+    Pump(60);
+    EXPECT_EQ(svc.dialogs.messages.size(), 1u);
+    EXPECT_EQ(ticksWhileOpen, 0);
+    EXPECT_GT(form.Ticks(), 5) << "ticks resume once the box is closed";
+}
+
+TEST(FormEvents, AFailureNotTrappedByAHandlerIsReportedAndTheFormGoesOn) {
+    fakes::TestServices svc;
+    LoggingForm form(svc.services, 0);
+    form.Etichetta.onClick = [] { plat::Raise(plat::ErrorCode::Overflow); };
+    form.Show();
+    ClickAt(form, {40, 25});
+    ASSERT_EQ(svc.dialogs.messages.size(), 1u);
+    EXPECT_NE(svc.dialogs.messages[0].text.find("Overflow"), std::string::npos);
+    ClickAt(form, {300, 250});
+    EXPECT_EQ(form.log.back(), "C");
+}
+
+TEST(FormEventsDeathTest, EndProgramEndsTheProcessFromANestedLoop) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            fakes::TestServices svc;
+            LoggingForm form(svc.services, 1);
+            form.onTick = [] {
+                QEventLoop nested; // as inside a modal box
+                QTimer::singleShot(5, [] { plat::EndProgram(); });
+                nested.exec();
+            };
+            form.Show();
+            Pump(2000);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace

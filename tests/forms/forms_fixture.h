@@ -1,0 +1,50 @@
+#pragma once
+
+#include "fakes/test_services.h"
+#include "platform/forms/form.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace formtest {
+
+inline const plat::Colour Grey{192, 192, 192};
+
+// A plain form of 400 x 300 pixels on the grey back colour.
+class PlainForm : public plat::Form {
+  public:
+    explicit PlainForm(plat::Services& services)
+        : Form(services,
+               {.caption = "Prova", .clientWidth = 6000, .clientHeight = 4500, .backColor = Grey}) {
+    }
+};
+
+// What the window shows now, surface and controls together, in device pixels.
+inline QImage Shot(plat::Form& form) {
+    form.FlushDrawing();
+    return form.widget().grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline int CountNot(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) != colour;
+    return n;
+}
+
+inline int CountIs(const QImage& image, QColor colour) {
+    return image.width() * image.height() - CountNot(image, colour);
+}
+
+// Runs the event loop for a while, as the running program would between events.
+inline void Pump(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+} // namespace formtest

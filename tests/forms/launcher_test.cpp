@@ -1,0 +1,49 @@
+// Starting programs by file name: found on PATH under their ".EXE" name, started
+// detached and directly; a missing one fails.
+#include "platform/forms/qt_services.h"
+#include "platform/runtime/failure.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QtLauncher, StartsAProgramFoundOnPathByItsExeName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString mark = dir.filePath(QStringLiteral("started"));
+    const QString script = dir.filePath(QStringLiteral("provaavvio"));
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho \"$0\" > \"$PROVA_MARK\"\n");
+    }
+    QFile::setPermissions(script,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", dir.path().toLocal8Bit() + ":" + oldPath);
+    qputenv("PROVA_MARK", mark.toLocal8Bit());
+
+    plat::QtLauncher launcher;
+    EXPECT_GT(launcher.StartProgram("PROVAAVVIO.EXE"), 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(mark) && waited.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(mark));
+
+    try {
+        launcher.StartProgram("NONESISTE.EXE");
+        ADD_FAILURE() << "a missing program must fail";
+    } catch (const plat::Failure& f) {
+        EXPECT_EQ(f.Code(), plat::ErrorCode::FileNotFound);
+        EXPECT_EQ(plat::ErrorDescription(f), "Impossibile trovare il file");
+    }
+    qputenv("PATH", oldPath);
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+// A small program of the test suite (not a product): one form with a label, a button and
+// a text box, to drive the forms layer on a real X server.
+#include "platform/forms/command_button.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/program.h"
+#include "platform/forms/text_box.h"
+
+namespace {
+
+class ProvaForms : public plat::Form {
+  public:
+    explicit ProvaForms(plat::Services& services)
+        : Form(services, {.caption = "Prova Forms",
+                          .clientWidth = 9000,
+                          .clientHeight = 6000,
+                          .screenPlace = plat::Place{1500, 1500, 0, 0},
+                          .backColor = plat::Colour{192, 192, 192}}),
+          Etichetta(*this, {.place = {600, 600, 1500, 450},
+                            .caption = "Etichetta",
+                            .backColor = plat::Colour{255, 255, 0},
+                            .border = true}),
+          Colora(*this, {.place = {600, 1500, 1500, 450}, .caption = "&Colora"}),
+          Testo(*this, {.place = {600, 2400, 1500, 450}}) {
+        Colora.onClick = [this] { SetBackColor(plat::Colour{0, 192, 0}); };
+        Testo.onChange = [this] {
+            if (Testo.Text() == "blu") {
+                SetDrawWidth(10);
+                DrawLine(3000, 4500, 7500, 4500, plat::Colour{0, 0, 255});
+            }
+        };
+    }
+
+    plat::Label Etichetta;
+    plat::CommandButton Colora;
+    plat::TextBox Testo;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    plat::Program program(argc, argv, "form_demo");
+    ProvaForms form(program.services());
+    form.Show();
+    return program.Run();
+}

@@ -1,0 +1,56 @@
+// The forms layer on a real X server: a window with a label, a button and a text box,
+// clicked and typed into with xdotool, checked on screenshots.
+#include "gui/xsession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor At(const QImage& shot, QPoint p) {
+    return shot.pixelColor(p);
+}
+
+TEST(PlatformGui, ButtonAndTextBoxDriveTheSurface) {
+    gui::XSession x;
+    ASSERT_TRUE(x.Ok());
+    ASSERT_TRUE(x.Launch(QStringLiteral(FORM_DEMO_PATH)));
+    const QString id = x.WaitForWindow(QStringLiteral("^Prova Forms$"));
+    ASSERT_FALSE(id.isEmpty());
+    gui::Pause(300);
+    const QRect g = x.WindowGeometry(id);
+    // 15 twips to a pixel: the window is 600 x 400 pixels, its label at (40, 40).
+    EXPECT_EQ(g.size(), QSize(600, 400));
+
+    QImage shot = x.Screenshot();
+    EXPECT_EQ(At(shot, g.topLeft() + QPoint(300, 20)), QColor(192, 192, 192));
+    EXPECT_EQ(At(shot, g.topLeft() + QPoint(60, 50)), QColor(255, 255, 0));
+
+    x.Click(g.x() + 90, g.y() + 115); // the button
+    gui::Pause(400);
+    shot = x.Screenshot();
+    EXPECT_EQ(At(shot, g.topLeft() + QPoint(300, 20)), QColor(0, 192, 0));
+    EXPECT_EQ(At(shot, g.topLeft() + QPoint(60, 50)), QColor(255, 255, 0)) << "label above";
+
+    x.Click(g.x() + 90, g.y() + 175); // the text box
+    x.Type(QStringLiteral("blu"));
+    gui::Pause(400);
+    shot = x.Screenshot();
+    EXPECT_EQ(At(shot, g.topLeft() + QPoint(350, 300)), QColor(0, 0, 255));
+    EXPECT_EQ(At(shot, g.topLeft() + QPoint(350, 290)), QColor(0, 192, 0));
+}
+
+TEST(PlatformGui, AccessKeyClicksTheButton) {
+    gui::XSession x;
+    ASSERT_TRUE(x.Ok());
+    ASSERT_TRUE(x.Launch(QStringLiteral(FORM_DEMO_PATH)));
+    const QString id = x.WaitForWindow(QStringLiteral("^Prova Forms$"));
+    ASSERT_FALSE(id.isEmpty());
+    gui::Pause(300);
+    const QRect g = x.WindowGeometry(id);
+    x.Click(g.x() + 300, g.y() + 20); // activate the window on its free area
+    x.Key(QStringLiteral("alt+c"));
+    gui::Pause(500);
+    EXPECT_EQ(At(x.Screenshot(), g.topLeft() + QPoint(300, 20)), QColor(0, 192, 0));
+}
+
+} // namespace

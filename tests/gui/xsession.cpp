@@ -1,0 +1,172 @@
+#include "gui/xsession.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace gui {
+
+void Pause(int ms) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+XSession::XSession() {
+    // Xvfb picks a free display itself and writes its number on the descriptor we give.
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    xvfb_ = std::make_unique<QProcess>();
+    xvfb_->setProgram(QStringLiteral("Xvfb"));
+    xvfb_->setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]),
+                         QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    xvfb_->setChildProcessModifier([w = fds[1], r = fds[0]] {
+        close(r);
+        fcntl(w, F_SETFD, 0); // keep the descriptor open across exec
+    });
+    xvfb_->start();
+    close(fds[1]);
+    QByteArray number;
+    char c;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000 && read(fds[0], &c, 1) == 1 && c != '\n')
+        number.append(c);
+    close(fds[0]);
+    if (!number.isEmpty())
+        display_ = QStringLiteral(":") + QString::fromLatin1(number);
+}
+
+XSession::~XSession() {
+    if (program_ && program_->state() != QProcess::NotRunning) {
+        ::kill(static_cast<pid_t>(program_->processId()), SIGKILL);
+        program_->waitForFinished(3000);
+    }
+    if (xvfb_ && xvfb_->state() != QProcess::NotRunning) {
+        ::kill(static_cast<pid_t>(xvfb_->processId()), SIGTERM);
+        if (!xvfb_->waitForFinished(3000)) {
+            ::kill(static_cast<pid_t>(xvfb_->processId()), SIGKILL);
+            xvfb_->waitForFinished(3000);
+        }
+    }
+}
+
+bool XSession::Launch(const QString& program, const QStringList& args) {
+    program_ = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    program_->setProcessEnvironment(env);
+    program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program_->setStandardOutputFile(QProcess::nullDevice());
+    program_->setProgram(QStringLiteral("setpriv"));
+    program_->setArguments(QStringList{QStringLiteral("--inh-caps=-sys_time"),
+                                       QStringLiteral("--bounding-set=-sys_time"), program} +
+                           args);
+    program_->start();
+    return program_->waitForStarted(5000);
+}
+
+qint64 XSession::ProgramPid() const {
+    return program_ ? program_->processId() : 0;
+}
+
+bool XSession::ProgramRunning() const {
+    return program_ && program_->state() != QProcess::NotRunning;
+}
+
+bool XSession::WaitForProgramEnd(int ms) {
+    return !program_ || program_->waitForFinished(ms);
+}
+
+QString XSession::Run(const QString& program, const QStringList& args, int ms) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    p.waitForFinished(ms);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList XSession::Windows(const QString& titlePattern) {
+    const QString out =
+        Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), titlePattern});
+    return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString XSession::WaitForWindow(const QString& titlePattern, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        const QStringList ids = Windows(titlePattern);
+        if (!ids.isEmpty())
+            return ids.last();
+        Pause(50);
+    } while (waited.elapsed() < ms);
+    return {};
+}
+
+bool XSession::WaitForNoWindow(const QString& titlePattern, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        if (Windows(titlePattern).isEmpty())
+            return true;
+        Pause(50);
+    } while (waited.elapsed() < ms);
+    return false;
+}
+
+QRect XSession::WindowGeometry(const QString& id) {
+    const QString out = Run(QStringLiteral("xdotool"),
+                            {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+    int x = 0, y = 0, w = 0, h = 0;
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+        const auto kv = line.split(QLatin1Char('='));
+        if (kv.size() != 2)
+            continue;
+        const int v = kv[1].toInt();
+        if (kv[0] == QLatin1String("X"))
+            x = v;
+        else if (kv[0] == QLatin1String("Y"))
+            y = v;
+        else if (kv[0] == QLatin1String("WIDTH"))
+            w = v;
+        else if (kv[0] == QLatin1String("HEIGHT"))
+            h = v;
+    }
+    return QRect(x, y, w, h);
+}
+
+void XSession::Click(int x, int y) {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+         QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void XSession::Type(const QString& text) {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+}
+
+void XSession::Key(const QString& keys) {
+    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+}
+
+QImage XSession::Screenshot() {
+    QProcess p;
+    p.start(QStringLiteral("import"),
+            {QStringLiteral("-display"), display_, QStringLiteral("-window"),
+             QStringLiteral("root"), QStringLiteral("png:-")});
+    p.waitForFinished(15000);
+    return QImage::fromData(p.readAllStandardOutput(), "PNG");
+}
+
+} // namespace gui

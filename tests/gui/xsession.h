@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace gui {
+
+// A private X server for one test, with the program under test started on it and driven
+// with xdotool. The program runs without the right to set the clock and with no system
+// bus to reach, so that not even a fault can move this machine's time. Everything it
+// starts is ended by PID when the session ends.
+class XSession {
+  public:
+    XSession(); // starts Xvfb 1920x1080 on a free display
+    ~XSession();
+
+    bool Ok() const { return !display_.isEmpty(); }
+    QString Display() const { return display_; }
+
+    // Starts a program on the display; returns false when it could not be started.
+    bool Launch(const QString& program, const QStringList& args = {});
+    qint64 ProgramPid() const;
+    bool ProgramRunning() const;
+    // Waits until the program has ended by itself; returns whether it did.
+    bool WaitForProgramEnd(int ms);
+
+    // The id of a visible window whose title matches, waiting up to ms; empty if none.
+    QString WaitForWindow(const QString& titlePattern, int ms = 5000);
+    // Visible windows whose title matches, now.
+    QStringList Windows(const QString& titlePattern);
+    // Waits until no visible window matches the pattern.
+    bool WaitForNoWindow(const QString& titlePattern, int ms = 5000);
+    QRect WindowGeometry(const QString& id);
+
+    void Click(int x, int y);
+    void Type(const QString& text);
+    void Key(const QString& keys); // xdotool key names, e.g. "Return", "alt+r"
+
+    QImage Screenshot();
+
+    // Runs a command with DISPLAY set, returns its standard output.
+    QString Run(const QString& program, const QStringList& args, int ms = 10000);
+
+  private:
+    QString display_;
+    std::unique_ptr<QProcess> xvfb_;
+    std::unique_ptr<QProcess> program_;
+};
+
+// Waits, pumping nothing, for ms milliseconds.
+void Pause(int ms);
+
+} // namespace gui
