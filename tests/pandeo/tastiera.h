@@ -1,0 +1,20 @@
+#pragma once
+
+#include "pandeo/engine/calcolatrice.h"
+
+#include <string>
+#include <vector>
+
+namespace tastiera {
+
+// Presses one key by its caption as the window's binding does: "C" runs the reset of
+// Load after it. True when the key asks for the division-by-zero message.
+bool Premi(pandeo::Calcolatrice& calcolatrice, const std::string& tasto);
+
+// The captions of a sequence written with blanks between keys.
+std::vector<std::string> Tasti(const std::string& sequenza);
+
+// The digits of a number as separate keys: Cifre("120") is "1 2 0".
+std::string Cifre(const std::string& numero);
+
+} // namespace tastiera
