@@ -23,14 +23,17 @@ struct TimeOfDay {
     int second; // 0..59
 };
 
-// Whole days since 30 December 1899 for a proleptic Gregorian date.
+// Whole days since 30 December 1899 for a proleptic Gregorian date. A month beyond 1..12
+// carries into the year, a day beyond the month into the following months.
 double DateSerial(int year, int month, int day);
 // The fraction of a day for a time of day.
 double TimeSerial(int hour, int minute, int second);
 
 // The date and time of day a date-time stands for. The day is the whole part towards
 // zero; the time of day is the fraction's distance from it, as the serial encoding of
-// dates before 1899 requires. The time is rounded to the nearest second.
+// dates before 1899 requires. The time is rounded to the nearest second; one that rounds
+// up to 24:00:00 is midnight of the next day. A date outside the years 100 to 9999 (or
+// not a number) fails with Overflow.
 CivilDate DatePart(DateTime v);
 TimeOfDay TimePart(DateTime v);
 

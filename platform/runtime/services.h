@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "datetime.h"
 #include "variant.h"
+
+#include <optional>
+#include <string>
 
 namespace plat {
 

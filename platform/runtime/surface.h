@@ -23,7 +23,9 @@ Colour PaletteColour(int n);
 struct Tab {
     int column;
 };
-inline Tab TabTo(int column) { return Tab{column}; }
+inline Tab TabTo(int column) {
+    return Tab{column};
+}
 using PrintItem = std::variant<std::string, double, Tab>;
 
 // A form's drawing surface. Places in twips (single precision) from the client area's

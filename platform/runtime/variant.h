@@ -1,10 +1,10 @@
 #pragma once
 
+#include "datetime.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
-
-#include "datetime.h"
 
 namespace plat {
 
@@ -26,7 +26,8 @@ class Variant {
 
     // Precondition: the kind asked for.
     const std::string& Text() const { return std::get<std::string>(v_); }
-    // The value of a numeric variant as a double (empty reads as 0).
+    // The value of a numeric variant as a double (empty reads as 0); a text fails with
+    // TypeMismatch.
     double Number() const;
 
     template <class T> bool Holds() const { return std::holds_alternative<T>(v_); }
@@ -41,7 +42,11 @@ class Variant {
 // Returns <0, 0 or >0.
 int Compare(const Variant& a, const Variant& b);
 
-inline bool operator<(const Variant& a, const Variant& b) { return Compare(a, b) < 0; }
-inline bool operator>=(const Variant& a, const Variant& b) { return Compare(a, b) >= 0; }
+inline bool operator<(const Variant& a, const Variant& b) {
+    return Compare(a, b) < 0;
+}
+inline bool operator>=(const Variant& a, const Variant& b) {
+    return Compare(a, b) >= 0;
+}
 
 } // namespace plat

@@ -1,0 +1,45 @@
+#include "services.h"
+
+#include "conversions.h"
+
+#include <cmath>
+
+namespace plat {
+
+DateTime Services::CurrentDateTime() {
+    return clock_.Now();
+}
+
+DateTime Services::CurrentTime() {
+    const double now = clock_.Now().value;
+    return DateTime{now - std::floor(now)};
+}
+
+DateTime Services::CurrentDate() {
+    return DateTime{std::floor(clock_.Now().value)};
+}
+
+float Services::SecondsSinceMidnight() {
+    // Straight from the fraction, not rounded to whole seconds: the single-precision
+    // result reaches 86400 within the last milliseconds of the day, as the clock face's
+    // hour-24 handling expects.
+    const double now = clock_.Now().value;
+    return static_cast<float>((now - std::floor(now)) * 86400.0);
+}
+
+void Services::SetSystemTime(DateTime v) {
+    const TimeOfDay t = TimePart(v);
+    clock_.SetTimeOfDay(t.hour * 3600 + t.minute * 60 + t.second);
+}
+
+void Services::ShowMessage(const std::string& text, int style,
+                           const std::optional<std::string>& title) {
+    dialogs_.ShowMessage(text, style == 48 ? MessageStyle::Warning : MessageStyle::Ok, title);
+}
+
+std::string Services::AskText(const std::string& prompt, const std::optional<std::string>& title,
+                              const Variant& defaultValue) {
+    return dialogs_.AskText(prompt, title, ValueText(defaultValue));
+}
+
+} // namespace plat

@@ -1,0 +1,17 @@
+#include "fakes/fake_clock.h"
+
+#include "platform/runtime/failure.h"
+
+#include <cmath>
+
+namespace fakes {
+
+void FakeClock::SetTimeOfDay(int secondsSinceMidnight) {
+    setCalls.push_back(secondsSinceMidnight);
+    if (refuseSetting) {
+        plat::Raise(plat::ErrorCode::PermissionDenied);
+    }
+    now.value = std::floor(now.value) + secondsSinceMidnight / 86400.0;
+}
+
+} // namespace fakes

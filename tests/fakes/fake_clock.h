@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/runtime/services.h"
+
+#include <vector>
+
+namespace fakes {
+
+// A clock that stands still at `now` until a test moves it.
+class FakeClock : public plat::Clock {
+  public:
+    plat::DateTime now{};
+    // Every SetTimeOfDay call, refused or not, in order.
+    std::vector<int> setCalls;
+    // When true, SetTimeOfDay fails with PermissionDenied and leaves `now` alone.
+    bool refuseSetting = false;
+
+    plat::DateTime Now() override { return now; }
+    // Keeps the date of `now` and puts its time of day at the seconds given.
+    void SetTimeOfDay(int secondsSinceMidnight) override;
+    void Advance(double seconds) { now.value += seconds / 86400.0; }
+};
+
+} // namespace fakes

@@ -1,0 +1,15 @@
+#include "fakes/recording_launcher.h"
+
+#include "platform/runtime/failure.h"
+
+namespace fakes {
+
+int RecordingLauncher::StartProgram(const std::string& file) {
+    started.push_back(file);
+    if (missing.contains(file)) {
+        plat::Raise(plat::ErrorCode::FileNotFound);
+    }
+    return static_cast<int>(started.size());
+}
+
+} // namespace fakes

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "fakes/counting_beeper.h"
+#include "fakes/fake_clock.h"
+#include "fakes/recording_launcher.h"
+#include "fakes/scripted_dialogs.h"
+#include "platform/runtime/lcg_random.h"
+#include "platform/runtime/services.h"
+
+namespace fakes {
+
+// One of each double, wired into the services that forms and handlers receive.
+struct TestServices {
+    FakeClock clock;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    CountingBeeper beeper;
+    plat::LcgRandom random;
+    plat::Services services{clock, dialogs, launcher, beeper, random};
+
+    TestServices() = default;
+    TestServices(const TestServices&) = delete;
+    TestServices& operator=(const TestServices&) = delete;
+};
+
+} // namespace fakes
