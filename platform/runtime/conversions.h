@@ -63,18 +63,19 @@ std::int16_t Mul16(std::int16_t a, std::int16_t b);
 
 // ---- Dates and times ---------------------------------------------------------------------
 
-// A time alone (whole part 0) as "hh:mm:ss"; a date alone (no fraction) as "dd/mm/yyyy";
-// both as "dd/mm/yyyy hh:mm:ss". Times are rounded to the nearest second (see DatePart);
-// a time alone that rounds up to 24:00:00 is written "00:00:00".
+// A time alone (whole part 0) as "hh:mm:ss"; a date alone (no time of day once rounded to
+// the nearest second, see DatePart) as "dd/mm/yyyy"; both as "dd/mm/yyyy hh:mm:ss". A
+// time alone that rounds up to 24:00:00 is written "00:00:00".
 std::string DateTimeText(DateTime v);
 
 // Texts read as a date-time (blanks around are ignored):
 //   times   "h:m", "h:m:s" (one or two digits a field; hours 0-23, minutes and
-//           seconds 0-59)
-//   dates   "d/m/yy", "d/m/yyyy", with "/", "-" or "." between the fields; day, month,
-//           year in that order; the day must exist in that month. A two-digit year
-//           00-29 is 2000-2029, 30-99 is 1930-1999. Years 100 to 9999.
-//   both    a date, one or more blanks, a time.
+//           seconds 0-59): "7:5", "07:30", "10:30:00"
+//   dates   "d/m/yy", "d/m/yyyy", with "/", "-" or "." between the fields, the same
+//           twice; day, month, year in that order; the day must exist in that month. A
+//           two-digit year 00-29 is 2000-2029, 30-99 is 1930-1999; one of three or four
+//           digits is that year, 100 to 9999: "25/12/00", "1/1/30" (1930), "29.2.2000"
+//   both    a date, one or more blanks, a time: "25/12/2000 10:30"
 // Anything else fails with TypeMismatch, a lone number included.
 DateTime ToDateTime(const Variant& v); // a number, date-time or empty (0) passes as it is
 // Whether v is a date-time or a text ToDateTime reads; false for numbers and empty.
