@@ -70,10 +70,4 @@ std::optional<std::string> ResolveProgram(const std::string& name,
     return std::nullopt;
 }
 
-std::string RunningProgramDirectory() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : exe.parent_path().string();
-}
-
 } // namespace plat

@@ -16,7 +16,4 @@ std::optional<std::string> ResolveProgram(const std::string& name,
                                           const std::string& directoryOfRunningProgram,
                                           const std::string& pathVariable);
 
-// The directory of the executable this process runs.
-std::string RunningProgramDirectory();
-
 } // namespace plat

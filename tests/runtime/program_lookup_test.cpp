@@ -84,9 +84,5 @@ TEST_F(ResolveProgramTest, EmptyPathEntriesDoNotSearchTheWorkingDirectory) {
     EXPECT_EQ(ResolveProgram("here", "", In("path1") + ":" + In("cwd")), In("cwd/here"));
 }
 
-TEST(RunningProgramDirectory, IsWhereThisTestWasBuilt) {
-    EXPECT_TRUE(fs::equivalent(RunningProgramDirectory(), fs::path(SET_CLOCK_PROBE).parent_path()));
-}
-
 } // namespace
 } // namespace plat
