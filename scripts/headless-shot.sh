@@ -31,11 +31,19 @@ DISPLAY="$disp" DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent" \
   setpriv --inh-caps=-sys_time --bounding-set=-sys_time "$bin" >/dev/null 2>&1 &
 app_pid=$!
 
-# Wait for a mapped window, then give it a moment to paint its first ticks.
+# Wait for a mapped window, then until the screen shows more than one colour (painted).
 for _ in $(seq 200); do
   if DISPLAY="$disp" xdotool search --onlyvisible --pid "$app_pid" >/dev/null 2>&1; then break; fi
+  kill -0 "$app_pid" 2>/dev/null || { echo "$name ended before showing a window" >&2; exit 1; }
   sleep 0.05
 done
-sleep 2
+for _ in $(seq 50); do
+  DISPLAY="$disp" import -window root "$shot"
+  colours=$(convert "$shot" -format '%k' info: 2>/dev/null || echo 1)
+  [ "${colours:-1}" -gt 2 ] && break
+  sleep 0.2
+done
+# Let the clocks tick at least once more before the picture that is kept.
+sleep 1.5
 DISPLAY="$disp" import -window root "$shot"
 echo "$name ran on a private X display; screenshot saved to $shot"
