@@ -1,0 +1,69 @@
+#include "velmo/app/co.h"
+
+#include "platform/runtime/conversions.h"
+#include "velmo/app/co_layout.h"
+
+namespace velmo {
+
+CO::CO(plat::Services& services)
+    : Form(services, co_layout::CO()), Text(*this, co_layout::Text()),
+      Label(*this, co_layout::Label()), Azzera(*this, co_layout::Azzera()),
+      GO(*this, co_layout::GO()), Ferma(*this, co_layout::Ferma()),
+      Timer1(*this, co_layout::Timer1()) {
+    SetTabOrder({&Text, &Azzera, &GO, &Ferma});
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    Ferma.onClick = [this] { Ferma_Click(); };
+    GO.onClick = [this] { GO_Click(); };
+    Text.onChange = [this] { Text_Change(); };
+    Azzera.onClick = [this] { Azzera_Click(); };
+}
+
+void CO::Form_Load() {
+    Timer1.SetInterval(1000);
+    Label.SetCaption(plat::DateTimeText(services().CurrentDate()));
+}
+
+void CO::Timer1_Timer() {
+    if (erroreAperto_)
+        return;
+    Text.SetFocus();
+    Text.SetText(plat::DateTimeText(services().CurrentTime()));
+}
+
+void CO::Ferma_Click() {
+    Timer1.SetEnabled(false);
+}
+
+void CO::GO_Click() {
+    ApplicaTesto();
+}
+
+void CO::Text_Change() {
+    ApplicaTesto();
+}
+
+void CO::ApplicaTesto() {
+    try {
+        Timer1.SetEnabled(true);
+        const plat::DateTime v = plat::TimeValueOf(Text.Text());
+        services().SetSystemTime(v);
+    } catch (const plat::Failure& failure) {
+        MostraErrore(failure);
+    }
+}
+
+void CO::Azzera_Click() {
+    try {
+        services().SetSystemTime(plat::DateTime{0});
+    } catch (const plat::Failure& failure) {
+        MostraErrore(failure);
+    }
+}
+
+void CO::MostraErrore(const plat::Failure& failure) {
+    erroreAperto_ = true;
+    services().ShowMessage(plat::ErrorDescription(failure), 0);
+    erroreAperto_ = false;
+}
+
+} // namespace velmo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/forms/command_button.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/timer.h"
+#include "platform/runtime/failure.h"
+
+namespace velmo {
+
+// The set-time window: shows the time every second in a text box and sets the computer's
+// time of day from whatever that box comes to show, typed or written by its own timer.
+class CO : public plat::Form {
+  public:
+    explicit CO(plat::Services& services);
+
+    plat::TextBox Text;
+    plat::Label Label;
+    plat::CommandButton Azzera;
+    plat::CommandButton GO;
+    plat::CommandButton Ferma;
+    plat::Timer Timer1;
+
+  protected:
+    void Form_Load() override;
+
+  private:
+    void Timer1_Timer();
+    void Ferma_Click();
+    void GO_Click();
+    void Text_Change();
+    void Azzera_Click();
+    // What GO and Change both do: restart the ticks and set the clock to the text.
+    void ApplicaTesto();
+    void MostraErrore(const plat::Failure& failure);
+
+    // A box of this window is up: its ticks wait, so that boxes never pile up.
+    bool erroreAperto_ = false;
+};
+
+} // namespace velmo

@@ -1,0 +1,92 @@
+#include "velmo/app/form1.h"
+
+#include "platform/forms/program.h"
+#include "platform/runtime/conversions.h"
+#include "velmo/app/co.h"
+#include "velmo/app/form1_layout.h"
+
+namespace velmo {
+
+namespace {
+
+void PosaPunta(plat::Line& linea, Punto punta) {
+    linea.SetX1(punta.x);
+    linea.SetY1(punta.y);
+}
+
+} // namespace
+
+Form1::Form1(plat::Services& services, CO& co)
+    : Form(services, form1_layout::Form1()), Label3(*this, form1_layout::Label3()),
+      Label2(*this, form1_layout::Label2()), Shape1(*this, form1_layout::Shape1()),
+      Line3(*this, form1_layout::Line3()), Line2(*this, form1_layout::Line2()),
+      Line1(*this, form1_layout::Line1()), Label1(*this, form1_layout::Label1()),
+      Vai(*this, form1_layout::Vai()), Fine(*this, form1_layout::Fine()),
+      Timer1(*this, form1_layout::Timer1()), CO_(co) {
+    for (int i : {0, 1})
+        Image1.Add(i, *this, form1_layout::Image1(i));
+    for (int i : {0, 1, 2, 3})
+        Image3.Add(i, *this, form1_layout::Image3(i));
+    // The pictures are made after the other window-less controls, which would put them on
+    // top; each in turn goes to the bottom, the lowest last.
+    for (plat::Image* picture :
+         {&Image3[1], &Image3[0], &Image3[2], &Image3[3], &Image1[0], &Image1[1]})
+        picture->widget().lower();
+    SetTabOrder({&Vai, &Fine});
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    Vai.onClick = [this] { Vai_Click(); };
+    Fine.onClick = [this] { Fine_Click(); };
+}
+
+void Form1::Form_Load() {
+    const Punto posto = PosizioneFinestra(plat::ScreenWidth(), plat::ScreenHeight());
+    Move(posto.x, posto.y);
+    const std::string T = plat::DateTimeText(services().CurrentTime());
+    Label1.SetCaption(T);
+    const OrarioScomposto orario = ScomponiOrario(T);
+    for (plat::Line* linea : {&Line1, &Line2, &Line3}) {
+        linea->SetX2(PernoX);
+        linea->SetY2(PernoY);
+    }
+    const Punto mozzo = PosizioneMozzo(Shape1.Width(), Shape1.Height());
+    Shape1.SetLeft(mozzo.x);
+    Shape1.SetTop(mozzo.y);
+    PosaPunte(orario, LunghezzeCaricamento);
+}
+
+void Form1::Timer1_Timer() {
+    SetForeColor(plat::PaletteColour(9));
+    SetDrawWidth(2);
+    DisegnaTacche(1);
+    SetForeColor(plat::PaletteColour(12));
+    SetDrawWidth(4);
+    DisegnaTacche(5);
+    const std::string T = plat::DateTimeText(services().CurrentTime());
+    Label1.SetCaption(T);
+    PosaPunte(ScomponiOrario(T), LunghezzeTick);
+    services().Beep();
+}
+
+void Form1::DisegnaTacche(int passo) {
+    for (int i = 0; i <= 60; i += passo) {
+        const Tacca t = TaccaQuadrante(i);
+        DrawLine(t.esterno.x, t.esterno.y, t.interno.x, t.interno.y);
+    }
+}
+
+void Form1::PosaPunte(const OrarioScomposto& orario, const Lunghezze& lunghezze) {
+    PosaPunta(Line1, PosizionePunta(AngoloSessantesimi(orario.secondi), lunghezze.secondi));
+    PosaPunta(Line2, PosizionePunta(AngoloSessantesimi(orario.minuti), lunghezze.minuti));
+    PosaPunta(Line3, PosizionePunta(AngoloPerOre(orario.ore, orario.minuti), lunghezze.ore));
+}
+
+void Form1::Vai_Click() {
+    CO_.Show();
+    CO_.SetFocus();
+}
+
+void Form1::Fine_Click() {
+    plat::EndProgram();
+}
+
+} // namespace velmo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/graphics.h"
+#include "platform/forms/label.h"
+#include "platform/forms/timer.h"
+#include "velmo/geometry/orario.h"
+#include "velmo/geometry/quadrante.h"
+
+namespace velmo {
+
+class CO;
+
+// The wall clock's full-screen window: the face, whose hands are line controls moved
+// every second over a tick ring drawn anew every second, the digital time, the pictures
+// around the dial, and the buttons that open the set-time window and end the program.
+class Form1 : public plat::Form {
+  public:
+    Form1(plat::Services& services, CO& co);
+
+    // Bottom to top among the window-less controls.
+    plat::ControlArray<plat::Image> Image1;
+    plat::ControlArray<plat::Image> Image3;
+    plat::Label Label3;
+    plat::Label Label2;
+    plat::Shape Shape1;
+    plat::Line Line3;
+    plat::Line Line2;
+    plat::Line Line1;
+    plat::Label Label1;
+    plat::CommandButton Vai;
+    plat::CommandButton Fine;
+    plat::Timer Timer1;
+
+  protected:
+    void Form_Load() override;
+
+  private:
+    void Timer1_Timer();
+    void Vai_Click();
+    void Fine_Click();
+    // One pass of the tick ring: the ticks 0 to 60 by `passo`.
+    void DisegnaTacche(int passo);
+    // The three tips, each as X1 then Y1, at the lengths given.
+    void PosaPunte(const OrarioScomposto& orario, const Lunghezze& lunghezze);
+
+    CO& CO_;
+};
+
+} // namespace velmo
