@@ -1,0 +1,61 @@
+#include "alarm/digitale.h"
+
+#include "platform/runtime/failure.h"
+
+namespace allarme {
+
+Digitale::Digitale(plat::Services& services, const Costruzione& costruzione, CediEventi cedi)
+    : Digitale(services, costruzione, std::move(cedi), Layout(costruzione)) {}
+
+Digitale::Digitale(plat::Services& services, const Costruzione& costruzione, CediEventi cedi,
+                   const LayoutDigitale& layout)
+    : Form(services, layout.Finestra), Text1(*this, layout.Text1), Fine(*this, layout.Fine),
+      Timer1(*this, layout.Timer1), VELMO(*this, layout.VELMO), Label8(*this, layout.Label8),
+      Label3(*this, layout.Label3), Label6(*this, layout.Label6), Label4(*this, layout.Label4),
+      Label5(*this, layout.Label5), Label2(*this, layout.Label2), costruzione_(costruzione),
+      cedi_(std::move(cedi)), tick_(*this, services, clockcore::ModelloSveglia, PassiDelTick()) {
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    Fine.onClick = [this] { Fine_Click(); };
+    VELMO.onClick = [this] { VELMO_Click(); };
+}
+
+clockcore::PassiTick Digitale::PassiDelTick() {
+    return {.TrappolaDalPrimoPasso = false,
+            .ControllaSveglia = [this] { ControllaSveglia(); },
+            .UltimoPasso = [this] { Text1.SetVisible(false); },
+            .LeggiLettura = [this] { return Label2.Caption(); },
+            .ScriviLettura = [this](const std::string& t) { Label2.SetCaption(t); }};
+}
+
+void Digitale::Form_Load() {
+    // The painter erases in this colour: the window must hold it from now on.
+    SetBackColor(plat::PaletteColour(7));
+    OraSveglia = std::string();
+    Text1.SetVisible(false);
+}
+
+void Digitale::Form_Activate() {
+    if (costruzione_.Animazione)
+        Titoli();
+}
+
+void Digitale::Timer1_Timer() {
+    tick_();
+}
+
+void Digitale::Fine_Click() {
+    plat::EndProgram();
+}
+
+void Digitale::VELMO_Click() {
+    // The wall clock is a program of its own: a click that cannot start it says why and
+    // leaves the clock running.
+    try {
+        services().StartProgram("VELMO.EXE");
+        cedi_();
+    } catch (const plat::Failure& f) {
+        services().ShowMessage(plat::ErrorDescription(f), 0);
+    }
+}
+
+} // namespace allarme

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "alarm/costruzione.h"
+#include "alarm/digitale_layout.h"
+#include "clockcore/tick.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/program.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/timer.h"
+#include "platform/runtime/variant.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace allarme {
+
+// Lets the waiting events through and returns the number of open windows.
+using CediEventi = std::function<std::int16_t()>;
+
+// The alarm clock's window: the painted clock with its readout, the alarm set by a click
+// on the window, the label that starts the wall clock and, in the build that has it, the
+// endless credit animation.
+class Digitale : public plat::Form {
+  public:
+    // `cedi` is how the window lets the waiting events through; tests pass their own.
+    Digitale(plat::Services& services, const Costruzione& costruzione,
+             CediEventi cedi = plat::YieldEvents);
+
+    plat::TextBox Text1;
+    plat::CommandButton Fine;
+    plat::Timer Timer1;
+    plat::Label VELMO;
+    plat::Label Label8;
+    plat::Label Label3, Label6, Label4, Label5;
+    plat::Label Label2;
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Click() override;
+
+  private:
+    Digitale(plat::Services& services, const Costruzione& costruzione, CediEventi cedi,
+             const LayoutDigitale& layout);
+    clockcore::PassiTick PassiDelTick();
+
+    void Timer1_Timer();
+    void Fine_Click();
+    void VELMO_Click();
+    void ControllaSveglia();
+    void Titoli();
+
+    const Costruzione& costruzione_;
+    CediEventi cedi_;
+    clockcore::TickOrologio tick_;
+
+    // The alarm time: the empty text when none is set, the text of an answer that is no
+    // time, or a date-time.
+    plat::Variant OraSveglia;
+    // -1 once the alarm has fired, until the time of day falls below the alarm time.
+    std::int16_t Suonata = 0;
+    // The credit animation's busy delay: it must really count, so the compiler may not
+    // drop it.
+    volatile std::int32_t Ritardo = 0;
+};
+
+} // namespace allarme

@@ -1,0 +1,40 @@
+// The opening credits: one line printed a character at a time in random colours, wiped,
+// and printed again, for as long as the program runs.
+#include "alarm/digitale.h"
+#include "platform/runtime/conversions.h"
+
+#include <QChar>
+#include <QString>
+
+namespace allarme {
+
+namespace {
+
+// The credit line in the single-byte character set (Latin-1): 0xA9 is the copyright sign.
+constexpr char TestoTitoli[] = "\xA9 Brassani e Pelucchi";
+static_assert(sizeof TestoTitoli - 1 == 21);
+
+std::string Carattere(char codice) {
+    return QString(QChar::fromLatin1(codice)).toStdString();
+}
+
+} // namespace
+
+void Digitale::Titoli() {
+    // Nothing else of the window runs during a pass: the ticks, clicks and the end button
+    // waiting meanwhile are handled only when the pass lets them through. A window closed
+    // there takes the animation with it.
+    do {
+        services().RandomSeed(Timer1.Interval());
+        for (std::int16_t i = 1; i <= 21; ++i) {
+            SetForeColor(plat::PaletteColour(plat::RoundToInt16(services().RandomNext() * 6.0f)));
+            SetFontSize(24);
+            PrintText({Carattere(TestoTitoli[i - 1])}, false);
+            for (Ritardo = 0; Ritardo <= 100000;)
+                Ritardo = Ritardo + 1;
+        }
+        ClearSurface();
+    } while (cedi_() != -1 && Loaded());
+}
+
+} // namespace allarme

@@ -1,0 +1,15 @@
+// The alarm clock: one window, built into two programs that differ only by the build
+// description the target names (COSTRUZIONE).
+#include "alarm/costruzione.h"
+#include "alarm/digitale.h"
+#include "alarm/sonda.h"
+#include "platform/forms/program.h"
+
+int main(int argc, char** argv) {
+    const allarme::Costruzione& costruzione = allarme::COSTRUZIONE;
+    plat::Program program(argc, argv, costruzione.Nome);
+    allarme::Digitale f(program.services(), costruzione);
+    const auto sonda = allarme::SondaTick::Se(f.Timer1);
+    f.Show();
+    return program.Run();
+}
