@@ -1,0 +1,71 @@
+#pragma once
+
+#include "clockcore/tick.h"
+#include "pandeo/engine/calcolatrice.h"
+#include "pandeo/engine/calendario.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/timer.h"
+
+#include <functional>
+#include <vector>
+
+namespace pandeo {
+
+// The one window of the calendar-calculator: the perpetual calendar printed on a click
+// of the form, the pocket calculator's keypad, the days from a typed date to today and
+// the painted clock panel, all on one surface.
+class Calcolatore : public plat::Form {
+  public:
+    explicit Calcolatore(plat::Services& services);
+
+    plat::TextBox MES, ANN;
+    plat::CommandButton Calcola, Cancella, Fine;
+    plat::Label Domenica, Lunedì, Martedì, Mercoledì, Giovedì, Venerdì, Sabato;
+    plat::Label Giorni, GM, Mese, Testo, Etichetta, Bisestile, Label1;
+    plat::TextBox Giorno, Datazione;
+    plat::Label Readout;
+    plat::ControlArray<plat::CommandButton> Number, Operator;
+    plat::CommandButton Cancel, CancelEntry, Decimal, Percent;
+    plat::Label Label2;
+    plat::Timer Timer1;
+    plat::ControlArray<plat::Image> Image3, Image1;
+    plat::Image Image4;
+
+  protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Click() override;
+
+  private:
+    void pulisci();
+    void Visibile();
+    void Nascondi();
+
+    void Cancella_Click();
+    void Fine_Click();
+    void Calcola_Click();
+    void Timer1_Timer();
+
+    void Number_Click(int index);
+    void Operator_Click(int index);
+    void Decimal_Click();
+    void Percent_Click();
+    void Cancel_Click();
+    void CancelEntry_Click();
+    void Tasto(const std::function<void()>& tasto);
+
+    // Shown together by Visibile, in this order.
+    std::vector<plat::Control*> etichetteCalendario_;
+    // Hidden together by Load, pulisci and Cancella, in this order.
+    std::vector<plat::Control*> nascosti_;
+
+    Calendario calendario_;
+    Calcolatrice calcolatrice_;
+    clockcore::TickOrologio tick_;
+};
+
+} // namespace pandeo

@@ -1,0 +1,32 @@
+#include "pandeo/window/calcolatore.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/failure.h"
+
+#include <cmath>
+
+namespace pandeo {
+
+// The days from today to a typed date: signed in the box, without sign on Label1. The
+// present moment is read afresh for each count.
+void Calcolatore::Calcola_Click() {
+    try {
+        const std::string risposta = services().AskText("Digitare una data nella forma gg/mm/aa");
+        const plat::DateTime data = plat::ToDateTime(risposta);
+        const std::int32_t n = plat::DaysBetween(services().CurrentDateTime(), data);
+        services().ShowMessage("Numero di giorni dalla data odierna:" + plat::ValueText(n), 0);
+
+        Giorno.SetVisible(true);
+        Datazione.SetVisible(true);
+        Label1.SetVisible(true);
+        Datazione.SetText(plat::DateTimeText(data));
+        Giorno.SetText(plat::DateTimeText(services().CurrentDate()));
+
+        const std::int32_t m = plat::DaysBetween(services().CurrentDateTime(), data);
+        Label1.SetCaption("Alla data odierna sono trascorsi gg. " +
+                          plat::ValueText(std::abs(static_cast<double>(m))));
+    } catch (const plat::Failure& f) {
+        services().ShowMessage(plat::ErrorDescription(f), 0);
+    }
+}
+
+} // namespace pandeo
