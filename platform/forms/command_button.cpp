@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -66,6 +67,16 @@ CommandButton::CommandButton(Form& form, ButtonLayout layout)
     }
     SetPlace(layout_.place);
     QObject::connect(&b, &QPushButton::clicked, [this] { form_.Dispatch(onClick); });
+    // The keys work wherever the focus is on the form, as long as its window is active.
+    const auto clickOn = [this](QKeySequence key) {
+        new QShortcut(key, &form_.widget(), [this] { form_.Dispatch(onClick); });
+    };
+    if (layout_.isDefault) {
+        clickOn(QKeySequence(Qt::Key_Return));
+        clickOn(QKeySequence(Qt::Key_Enter));
+    }
+    if (layout_.cancel)
+        clickOn(QKeySequence(Qt::Key_Escape));
 }
 
 } // namespace plat

@@ -56,6 +56,8 @@ struct ButtonLayout {
     Colour backColor = ButtonFaceColour;
     Picture picture;
     std::string toolTip;
+    bool isDefault = false; // Enter on its form clicks it
+    bool cancel = false;    // Esc on its form clicks it
 };
 
 struct TimerLayout {
