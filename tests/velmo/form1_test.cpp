@@ -1,0 +1,258 @@
+// The wall-clock window offscreen, on an injected clock: the face at Load and at each
+// tick, the controls' stacking, and the buttons.
+#include "platform/runtime/conversions.h"
+#include "velmo/geometry/quadrante.h"
+#include "velmo_fixture.h"
+
+#include <QPaintEvent>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using formtest::Shot;
+using velmotest::Il15Marzo;
+using velmotest::Velmo;
+
+const QColor Blu(0, 0, 255), Rosso(255, 0, 0);
+
+struct Punta {
+    float x, y;
+};
+
+void ExpectTip(const plat::Line& line, Punta expected, const char* which) {
+    EXPECT_NEAR(line.X1(), expected.x, 0.0006) << which;
+    EXPECT_NEAR(line.Y1(), expected.y, 0.0006) << which;
+    EXPECT_EQ(line.X2(), 6600) << which;
+    EXPECT_EQ(line.Y2(), 4520) << which;
+}
+
+// The hands' tips at Load and after a tick, as the face's worked example gives them.
+struct Caso {
+    int ore, minuti, secondi;
+    const char* testo;
+    Punta secondiLoad, minutiLoad, secondiTick, minutiTick, ore_;
+};
+
+const Caso Casi[] = {
+    {3,
+     0,
+     0,
+     "03:00:00",
+     {6602.787f, 1020.001f},
+     {6602.389f, 1520.001f},
+     {6602.708f, 1120.001f},
+     {6602.548f, 1320.001f},
+     {9100.000f, 4520.000f}},
+    {9,
+     30,
+     15,
+     "09:30:15",
+     {10100.000f, 4520.000f},
+     {6602.389f, 7519.999f},
+     {10000.000f, 4520.000f},
+     {6602.548f, 7719.999f},
+     {4184.073f, 3877.120f}},
+};
+
+// Pixels of a colour within a 3 x 3 square around a place in twips.
+int Near(const QImage& shot, float x, float y, QColor colour) {
+    const int cx = static_cast<int>(x / 15), cy = static_cast<int>(y / 15);
+    int n = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            n += shot.pixelColor(cx + dx, cy + dy) == colour;
+    return n;
+}
+
+int InColumn(const QImage& shot, int x, int fromY, int toY, QColor colour) {
+    int n = 0;
+    for (int y = fromY; y <= toY; ++y)
+        n += shot.pixelColor(x, y) == colour;
+    return n;
+}
+
+class Form1Face : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(Form1Face, LoadPlacesHubAndHandsAtTheirLoadLengthsAndDrawsNoRing) {
+    const Caso& c = GetParam();
+    Velmo v;
+    v.svc.clock.now = Il15Marzo(c.ore, c.minuti, c.secondi);
+    v.form1.Show();
+    EXPECT_EQ(v.form1.Label1.Caption(), c.testo);
+    ExpectTip(v.form1.Line1, c.secondiLoad, "seconds");
+    ExpectTip(v.form1.Line2, c.minutiLoad, "minutes");
+    ExpectTip(v.form1.Line3, c.ore_, "hours");
+    EXPECT_EQ(v.form1.Shape1.Left(), 6472.5f);
+    EXPECT_EQ(v.form1.Shape1.Top(), 4392.5f);
+    EXPECT_EQ(v.svc.beeper.count, 0);
+    const QImage shot = Shot(v.form1);
+    for (int i = 0; i <= 60; ++i) {
+        const velmo::Tacca t = velmo::TaccaQuadrante(i);
+        const float x = (t.esterno.x + t.interno.x) / 2, y = (t.esterno.y + t.interno.y) / 2;
+        EXPECT_EQ(Near(shot, x, y, Blu) + Near(shot, x, y, Rosso), 0) << "tick " << i;
+    }
+}
+
+TEST_P(Form1Face, ATickDrawsTheRingMovesTheHandsShowsTheTimeAndBeeps) {
+    const Caso& c = GetParam();
+    Velmo v;
+    v.svc.clock.now = Il15Marzo(c.ore, c.minuti, c.secondi);
+    v.form1.Show();
+    velmotest::Tick(v.form1, v.form1.Timer1);
+    EXPECT_EQ(v.form1.Label1.Caption(), c.testo);
+    ExpectTip(v.form1.Line1, c.secondiTick, "seconds");
+    ExpectTip(v.form1.Line2, c.minutiTick, "minutes");
+    ExpectTip(v.form1.Line3, c.ore_, "hours");
+    EXPECT_EQ(v.svc.beeper.count, 1);
+    EXPECT_EQ(v.form1.ForeColor(), plat::PaletteColour(12));
+    EXPECT_EQ(v.form1.DrawWidth(), 4);
+
+    const QImage shot = Shot(v.form1);
+    for (int i = 0; i <= 60; ++i) {
+        const velmo::Tacca t = velmo::TaccaQuadrante(i);
+        const float x = (t.esterno.x + t.interno.x) / 2, y = (t.esterno.y + t.interno.y) / 2;
+        if (i % 5 == 0) {
+            EXPECT_GT(Near(shot, x, y, Rosso), 0) << "five-minute tick " << i;
+        } else {
+            EXPECT_GT(Near(shot, x, y, Blu), 0) << "minute tick " << i;
+            EXPECT_EQ(Near(shot, x, y, Rosso), 0) << "minute tick " << i;
+        }
+    }
+    // Tick 15 lies flat at the centre's height, from 3502 to 3600 twips right of it: a
+    // column across it shows the five-minute pen, 4 pixels wide; tick 14, nearly flat,
+    // the minute pen's 2.
+    EXPECT_EQ(InColumn(shot, 677, 290, 312, Rosso), 4);
+    const velmo::Tacca t14 = velmo::TaccaQuadrante(14);
+    const int x14 = static_cast<int>((t14.esterno.x + t14.interno.x) / 30);
+    EXPECT_GE(InColumn(shot, x14, 270, 300, Blu), 2);
+    EXPECT_LE(InColumn(shot, x14, 270, 300, Blu), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedTimes, Form1Face, ::testing::ValuesIn(Casi),
+                         [](const auto& info) { return "ore" + std::to_string(info.param.ore); });
+
+TEST(Form1Layout, ControlsStackAsLaidOutWithTheButtonsOnTop) {
+    Velmo v;
+    v.form1.Show();
+    velmo::Form1& f = v.form1;
+    const std::vector<plat::Control*> bottomToTop = {
+        &f.Image1[1], &f.Image1[0], &f.Image3[3], &f.Image3[2], &f.Image3[0],
+        &f.Image3[1], &f.Label3,    &f.Label2,    &f.Shape1,    &f.Line3,
+        &f.Line2,     &f.Line1,     &f.Label1,    &f.Vai,       &f.Fine};
+    std::vector<int> stacking;
+    const QObjectList children = f.widget().children();
+    for (plat::Control* c : bottomToTop)
+        stacking.push_back(static_cast<int>(children.indexOf(&c->widget())));
+    EXPECT_TRUE(std::is_sorted(stacking.begin(), stacking.end()))
+        << ::testing::PrintToString(stacking);
+    EXPECT_EQ(f.Image1[1].widget().geometry(), QRect(640, 432, 152, 121));
+    EXPECT_EQ(f.Image3[2].widget().geometry(), QRect(624, 88, 78, 69));
+    EXPECT_EQ(f.Vai.widget().geometry(), QRect(728, 48, 49, 81));
+    EXPECT_EQ(f.Fine.widget().geometry(), QRect(728, 128, 49, 33));
+    EXPECT_EQ(f.Vai.Caption(), "&Resetta");
+    EXPECT_FALSE(f.widget().windowFlags() & Qt::WindowTitleHint);
+    EXPECT_EQ(f.widget().geometry(), f.widget().screen()->geometry());
+}
+
+// Records what the form and its controls repaint, in the form's coordinates.
+class PaintLog : public QObject {
+  public:
+    PaintLog(QWidget& form) : form_(form) {
+        form.installEventFilter(this);
+        for (QWidget* child : form.findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* w = static_cast<QWidget*>(watched);
+            const QRegion r = static_cast<QPaintEvent*>(event)->region();
+            painted += w == &form_ ? r : r.translated(w->mapTo(&form_, QPoint(0, 0)));
+        }
+        return false;
+    }
+
+  private:
+    QWidget& form_;
+};
+
+// Everything a tick repaints lies on the ring, on Label1 or on the old or new bounds of a
+// hand that moved: never the whole face.
+TEST(Form1Repaint, ATickRepaintsOnlyTheRingTheTimeAndTheHandsOldAndNewBounds) {
+    Velmo v;
+    v.svc.clock.now = Il15Marzo(9, 30, 15);
+    velmo::Form1& f = v.form1;
+    f.Show();
+    velmotest::Tick(f, f.Timer1);
+    formtest::Pump(50);
+    std::vector<QRect> before;
+    for (plat::Line* l : {&f.Line1, &f.Line2, &f.Line3})
+        before.push_back(l->widget().geometry());
+    v.svc.clock.Advance(61); // every hand moves
+    PaintLog log(f.widget());
+    velmotest::Tick(f, f.Timer1);
+    formtest::Pump(50);
+    // Qt may merge a hand's old and new bounds into the rectangle that holds both.
+    QRegion allowed = f.Label1.widget().geometry();
+    int hand = 0;
+    for (plat::Line* l : {&f.Line1, &f.Line2, &f.Line3}) {
+        EXPECT_NE(l->widget().geometry(), before[hand]) << "hand " << hand << " moved";
+        allowed += l->widget().geometry().united(before[hand++]);
+    }
+    for (int i = 0; i <= 60; ++i) {
+        const velmo::Tacca t = velmo::TaccaQuadrante(i);
+        allowed += QRect(QPoint(static_cast<int>(std::min(t.esterno.x, t.interno.x) / 15) - 6,
+                                static_cast<int>(std::min(t.esterno.y, t.interno.y) / 15) - 6),
+                         QPoint(static_cast<int>(std::max(t.esterno.x, t.interno.x) / 15) + 6,
+                                static_cast<int>(std::max(t.esterno.y, t.interno.y) / 15) + 6));
+    }
+    ASSERT_FALSE(log.painted.isEmpty());
+    const QRect beyond = (log.painted - allowed).boundingRect();
+    EXPECT_TRUE(beyond.isEmpty()) << "repainted beyond: " << beyond.x() << "," << beyond.y() << " "
+                                  << beyond.width() << "x" << beyond.height();
+}
+
+TEST(Form1Buttons, VaiLoadsTheSetTimeWindowOnceAndAfterItsCloseAnew) {
+    Velmo v;
+    v.svc.clock.now = Il15Marzo(10, 20, 30);
+    v.form1.Show();
+    velmotest::Click(v.form1.Vai);
+    ASSERT_TRUE(v.co.Loaded());
+    EXPECT_TRUE(v.co.widget().isVisible());
+    EXPECT_EQ(v.co.Label.Caption(), "15/03/2024");
+    velmotest::Tick(v.co, v.co.Timer1);
+    EXPECT_EQ(v.co.Text.Text(), "10:20:30");
+
+    v.svc.clock.now = plat::DateTime{plat::DateSerial(2024, 3, 16) + 0.5};
+    velmotest::Click(v.form1.Vai);
+    EXPECT_EQ(v.co.Label.Caption(), "15/03/2024") << "not loaded again";
+    EXPECT_EQ(v.co.Text.Text(), "10:20:30");
+
+    v.co.widget().close(); // its close box
+    EXPECT_FALSE(v.co.Loaded());
+    EXPECT_FALSE(v.co.widget().isVisible());
+    velmotest::Click(v.form1.Vai);
+    EXPECT_TRUE(v.co.Loaded());
+    EXPECT_EQ(v.co.Text.Text(), "Cambia");
+    EXPECT_EQ(v.co.Label.Caption(), "16/03/2024");
+    EXPECT_TRUE(v.co.Timer1.Enabled());
+}
+
+TEST(Form1ButtonsDeathTest, FineEndsTheProgramWithTheSetTimeWindowOpen) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Velmo v;
+            v.form1.Show();
+            velmotest::Click(v.form1.Vai);
+            velmotest::Click(v.form1.Fine);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
