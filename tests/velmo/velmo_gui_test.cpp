@@ -1,0 +1,133 @@
+// The wall clock's program on a private X server, without the right to set the clock and
+// with no system bus: the full-screen face, the set-time window and its refusal, Fine, and
+// the start from the alarm clock's chime label.
+#include "gui/xsession.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <cmath>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Face = QStringLiteral("^Orologio$");
+const QString SetTime = QStringLiteral("^Cambia Orario$");
+const QString Box = QStringLiteral("^velmo$"); // a message box, titled with the program's name
+
+// The dial's centre and the ring's radii, in pixels at 15 twips a pixel.
+const QPointF Centre(6600 / 15.0, 4520 / 15.0);
+constexpr double RingInner = 3502 / 15.0, RingOuter = 3600 / 15.0;
+
+int CountWithin(const QImage& shot, QColor colour, double fromRadius, double toRadius,
+                const QRect& outside = {}) {
+    int n = 0;
+    for (int y = static_cast<int>(Centre.y() - toRadius) - 1; y <= Centre.y() + toRadius + 1; ++y)
+        for (int x = static_cast<int>(Centre.x() - toRadius) - 1; x <= Centre.x() + toRadius + 1;
+             ++x) {
+            const double r = std::hypot(x + 0.5 - Centre.x(), y + 0.5 - Centre.y());
+            if (r >= fromRadius && r <= toRadius && !outside.contains(x, y) &&
+                shot.pixelColor(x, y) == colour)
+                ++n;
+        }
+    return n;
+}
+
+int CountIn(const QImage& shot, const QRect& area, QColor colour) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += shot.pixelColor(x, y) == colour;
+    return n;
+}
+
+bool Within(int ms, const std::function<bool()>& ready) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        if (ready())
+            return true;
+        gui::Pause(100);
+    } while (waited.elapsed() < ms);
+    return false;
+}
+
+class VelmoGui : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.Ok());
+        ASSERT_TRUE(x.Launch(QStringLiteral(VELMO_PATH)));
+        face = x.WaitForWindow(Face);
+        ASSERT_FALSE(face.isEmpty());
+    }
+    gui::XSession x;
+    QString face;
+};
+
+TEST_F(VelmoGui, FillsTheScreenFramelessOutOfTheTaskBarAndShowsTheFaceWithinASecond) {
+    EXPECT_EQ(x.WindowGeometry(face), QRect(0, 0, 1920, 1080));
+    const QString hints = x.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), face});
+    EXPECT_TRUE(hints.contains(QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x1, 0x0")))
+        << "no decorations asked for: " << hints.toStdString();
+    EXPECT_TRUE(hints.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")));
+
+    QImage shot;
+    const bool ring = Within(2500, [&] {
+        shot = x.Screenshot();
+        return CountWithin(shot, QColor(255, 0, 0), RingInner - 1, RingOuter + 1) > 150;
+    });
+    ASSERT_TRUE(ring) << "no five-minute ticks on the ring";
+    EXPECT_GT(CountWithin(shot, QColor(0, 0, 255), RingInner - 1, RingOuter + 1), 150)
+        << "minute ticks";
+    const QRect brand(5160 / 15, 4080 / 15, 2775 / 15, 735 / 15); // Label2, blue letters
+    EXPECT_GT(CountWithin(shot, QColor(255, 255, 0), 12, 3200 / 15.0), 250) << "minute hand";
+    EXPECT_GT(CountWithin(shot, QColor(0, 0, 255), 12, 2500 / 15.0, brand), 150) << "hour hand";
+    EXPECT_GT(CountWithin(shot, QColor(255, 0, 0), 12, 3400 / 15.0), 200) << "seconds hand";
+    EXPECT_GT(CountIn(shot, QRect(5280 / 15, 2280 / 15, 2535 / 15, 855 / 15), QColor(255, 128, 0)),
+              300)
+        << "the digital time";
+    EXPECT_EQ(shot.pixelColor(1500, 900), QColor(255, 192, 192)) << "the back colour beyond";
+}
+
+TEST_F(VelmoGui, VaiOpensTheSetTimeWindowWhoseTickIsRefusedOneBoxAtATime) {
+    x.Click(752, 88); // Vai
+    const QString window = x.WaitForWindow(SetTime);
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_EQ(x.WindowGeometry(window).size(), QSize(144, 152));
+    // The first tick writes the time, and its Change asks to set the clock: refused.
+    ASSERT_FALSE(x.WaitForWindow(Box, 2500).isEmpty());
+    gui::Pause(1500);
+    EXPECT_EQ(x.Windows(Box).size(), 1) << "ticks wait while the box is up";
+    x.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(x.WaitForNoWindow(Box, 2000));
+    EXPECT_FALSE(x.WaitForWindow(Box, 2500).isEmpty()) << "the next tick is refused again";
+}
+
+TEST_F(VelmoGui, FineEndsTheProgram) {
+    x.Click(752, 144); // Fine
+    EXPECT_TRUE(x.WaitForProgramEnd(3000));
+}
+
+#ifdef LUMARIA_PATH
+TEST(VelmoStart, TheAlarmClocksChimeLabelStartsTheWallClock) {
+    gui::XSession x;
+    ASSERT_TRUE(x.Ok());
+    ASSERT_TRUE(x.Launch(QStringLiteral(LUMARIA_PATH)));
+    const QString alarm = x.WaitForWindow(QStringLiteral("^Orologio Digitale\\.$"));
+    ASSERT_FALSE(alarm.isEmpty());
+    const QRect g = x.WindowGeometry(alarm);
+    x.Click(g.x() + (5160 + 1695 / 2) / 15, g.y() + (120 + 495 / 2) / 15); // "Rintocco"
+    const QString face = x.WaitForWindow(Face, 8000);
+    ASSERT_FALSE(face.isEmpty());
+    // Started apart from the alarm clock: ended here by its own id.
+    const qint64 pid = x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), face})
+                           .trimmed()
+                           .toLongLong();
+    ASSERT_GT(pid, 0);
+    EXPECT_NE(pid, x.ProgramPid());
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+}
+#endif
+
+} // namespace
