@@ -1,0 +1,112 @@
+#pragma once
+
+#include "fakes/test_services.h"
+#include "forms/forms_fixture.h"
+#include "pandeo/window/calcolatore.h"
+#include "platform/runtime/datetime.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pandeotest {
+
+inline const QColor Grigio(192, 192, 192);
+
+// 17 May 2024 at a time of day.
+inline plat::DateTime Il17Maggio(int ore, int minuti, int secondi) {
+    return plat::DateTime{plat::DateSerial(2024, 5, 17) + plat::TimeSerial(ore, minuti, secondi)};
+}
+
+inline void Click(plat::Control& control) {
+    QTest::mouseClick(&control.widget(), Qt::LeftButton);
+}
+
+// The window opened on injected services, its clock at a fixed moment. Ticks come only
+// while a test pumps the event loop.
+struct Finestra {
+    fakes::TestServices svc;
+    pandeo::Calcolatore form{svc.services};
+
+    explicit Finestra(plat::DateTime adesso = Il17Maggio(10, 20, 30)) {
+        svc.clock.now = adesso;
+        form.Show();
+    }
+
+    // A click on the form's own free area, right of the year box and left of the keypad.
+    void ClickForm() {
+        const QPoint libero(300, 100);
+        EXPECT_EQ(form.widget().childAt(libero), nullptr);
+        QTest::mouseClick(&form.widget(), Qt::LeftButton, {}, libero);
+    }
+
+    void Calendario(const std::string& mese, const std::string& anno) {
+        form.MES.SetText(mese);
+        form.ANN.SetText(anno);
+        ClickForm();
+    }
+
+    // Presses keypad keys by their captions, written with blanks between them.
+    void Premi(const std::string& tasti) {
+        std::istringstream in(tasti);
+        for (std::string t; in >> t;)
+            Click(Tasto(t));
+    }
+
+    plat::Control& Tasto(const std::string& t) {
+        if (t.size() == 1 && t[0] >= '0' && t[0] <= '9')
+            return form.Number[t[0] - '0'];
+        const std::vector<std::string> operatori{"/", "+", "X", "-", "="};
+        for (int i = 0; i < 5; ++i)
+            if (t == operatori[i])
+                return form.Operator[i];
+        if (t == ".")
+            return form.Decimal;
+        if (t == "%")
+            return form.Percent;
+        if (t == "CE")
+            return form.CancelEntry;
+        EXPECT_EQ(t, "C");
+        return form.Cancel;
+    }
+
+    std::vector<plat::Control*> Nascosti() {
+        pandeo::Calcolatore& f = form;
+        return {&f.Lunedì,    &f.Martedì, &f.Mercoledì, &f.Giovedì, &f.Venerdì, &f.Sabato,
+                &f.Domenica,  &f.GM,      &f.Mese,      &f.Giorni,  &f.Testo,   &f.Etichetta,
+                &f.Bisestile, &f.Giorno,  &f.Datazione, &f.Label1};
+    }
+
+    std::vector<std::string> Messaggi() const {
+        std::vector<std::string> testi;
+        for (const auto& m : svc.dialogs.messages)
+            testi.push_back(m.text);
+        return testi;
+    }
+
+    // The form's own surface, without the controls that lie above it, in device pixels.
+    QImage Superficie() {
+        form.FlushDrawing();
+        QImage image(form.widget().size(), QImage::Format_RGB32);
+        QPainter p(&image);
+        form.widget().render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return image;
+    }
+};
+
+// The pixels that are not the back colour inside a rectangle.
+inline int Inchiostro(const QImage& image, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixelColor(x, y) != Grigio;
+    return n;
+}
+
+// Where the instructions and the calendar's grid are printed, clear of the clock.
+inline const QRect AreaStampa(0, 0, 290, 310);
+
+} // namespace pandeotest

@@ -1,0 +1,75 @@
+// The clock panel on the window's surface: painted round its centre at every tick,
+// Giorno rewritten with today's date, wiped with the printed calendar and painted again,
+// and a failure from its first step told in a box.
+#include "calcolatore_fixture.h"
+
+#include <cmath>
+
+namespace {
+
+using formtest::Pump;
+using pandeotest::Click;
+using pandeotest::Finestra;
+using pandeotest::Il17Maggio;
+
+// Pumps until the clock has ticked at least once more.
+void UnTick(Finestra& f) {
+    const int prima = f.svc.beeper.count;
+    for (int i = 0; i < 200 && f.svc.beeper.count == prima; ++i)
+        Pump(2);
+    ASSERT_GT(f.svc.beeper.count, prima);
+}
+
+QPoint Pixel(double x, double y) {
+    return QPoint(static_cast<int>(std::lround(x / 15)), static_cast<int>(std::lround(y / 15)));
+}
+
+// At 03:00:30 the hour hand points right, the minute hand up, and the second hand, down,
+// has been drawn over in grey. The centre stands at ScaleWidth / 1.3, ScaleHeight / 1.3.
+TEST(Orologio, PaintsRoundItsCentreAndWritesTodayIntoGiorno) {
+    Finestra f(Il17Maggio(3, 0, 30));
+    f.form.Giorno.SetText("scritto a mano");
+    UnTick(f);
+
+    const double cx = 8265 / 1.3, cy = 6208;
+    const QImage s = f.Superficie();
+    EXPECT_EQ(s.pixelColor(Pixel(cx + 600, cy)), QColor(0, 0, 255)) << "hour hand";
+    EXPECT_EQ(s.pixelColor(Pixel(cx, cy - 600)), QColor(255, 0, 0)) << "minute hand";
+    EXPECT_EQ(s.pixelColor(Pixel(cx, cy + 600)), pandeotest::Grigio) << "second hand gone";
+    const double a = 4 * std::atan(1.0) * 16 / 30; // a dial dot between the hours
+    EXPECT_EQ(s.pixelColor(Pixel(cx + std::cos(a) * 1800, cy + std::sin(a) * 1800)),
+              QColor(255, 255, 0));
+
+    EXPECT_EQ(f.form.Giorno.Text(), "17/05/2024");
+    EXPECT_EQ(f.form.Label2.Caption(), " 3. 0. 30");
+    EXPECT_TRUE(f.form.Timer1.Enabled());
+    EXPECT_FALSE(f.form.Giorno.Visible()) << "written while hidden";
+}
+
+TEST(Orologio, ClearingWipesTheClockAndTheNextTickPaintsItAgain) {
+    Finestra f(Il17Maggio(3, 0, 30));
+    UnTick(f);
+    const QPoint ora = Pixel(8265 / 1.3 + 600, 6208);
+    ASSERT_EQ(f.Superficie().pixelColor(ora), QColor(0, 0, 255));
+    Click(f.form.Cancella);
+    EXPECT_EQ(f.Superficie().pixelColor(ora), pandeotest::Grigio);
+    UnTick(f);
+    EXPECT_EQ(f.Superficie().pixelColor(ora), QColor(0, 0, 255));
+}
+
+// A date the clock cannot write fails at the tick's first step: the box tells the
+// failure's own description and the tick ends before the readout.
+TEST(Orologio, AFailureFromTheFirstStepIsToldAndEndsTheTick) {
+    Finestra f(plat::DateTime{-700000});
+    for (int i = 0; i < 200 && f.svc.dialogs.messages.empty(); ++i)
+        Pump(2);
+    ASSERT_FALSE(f.svc.dialogs.messages.empty());
+    for (const auto& m : f.svc.dialogs.messages) {
+        EXPECT_EQ(m.text, "Overflow");
+        EXPECT_FALSE(m.title);
+    }
+    EXPECT_EQ(f.form.Label2.Caption(), "Label2");
+    EXPECT_EQ(f.svc.beeper.count, 0);
+}
+
+} // namespace

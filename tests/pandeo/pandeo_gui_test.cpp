@@ -1,0 +1,159 @@
+// The calendar-calculator program on a private X server: its window with the
+// instructions, a calendar typed into the boxes, the keypad and Calcola, all by the
+// mouse and the keyboard, checked on screenshots.
+#include "gui/xsession.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Titolo = QStringLiteral("^Calendario Perpetuo con La Calcolatrice\\.$");
+
+int Conta(const QImage& shot, const QRect& area, const std::function<bool(QColor)>& vale) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += vale(shot.pixelColor(x, y));
+    return n;
+}
+
+bool Nero(QColor c) {
+    return c == Qt::black;
+}
+
+// Black text drawn smooth on the grey ground.
+bool Scuro(QColor c) {
+    return c.red() == c.green() && c.green() == c.blue() && c.red() < 100;
+}
+
+// The program started and its window found; places are window pixels (15 twips each).
+class Pandeo : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.Ok());
+        ASSERT_TRUE(x.Launch(QStringLiteral(PANDEO_PATH)));
+        id = x.WaitForWindow(Titolo);
+        ASSERT_FALSE(id.isEmpty());
+        finestra = x.WindowGeometry(id);
+        gui::Pause(300);
+    }
+
+    void Click(int px, int py) { x.Click(finestra.x() + px, finestra.y() + py); }
+    // The centre of a control placed in twips.
+    void ClickTwips(int left, int top, int width, int height) {
+        Click((left + width / 2) / 15, (top + height / 2) / 15);
+    }
+    QImage Finestra() { return x.Screenshot().copy(finestra); }
+
+    // Polls the window until the test holds, for up to ms.
+    bool Attendi(const std::function<bool(const QImage&)>& test, int ms = 3000) {
+        QElapsedTimer t;
+        t.start();
+        do {
+            if (test(Finestra()))
+                return true;
+            gui::Pause(100);
+        } while (t.elapsed() < ms);
+        return false;
+    }
+
+    void Scrivi(int left, int top, const QString& testo) {
+        ClickTwips(left, top, 1215, 360);
+        x.Key(QStringLiteral("ctrl+a"));
+        x.Type(testo);
+    }
+
+    gui::XSession x;
+    QString id;
+    QRect finestra;
+};
+
+TEST_F(Pandeo, OpensAtItsSizeWithTheInstructionsPrinted) {
+    EXPECT_EQ(finestra.size(), QSize(551, 538));
+    const QImage w = Finestra();
+    EXPECT_GT(Conta(w, QRect(0, 0, 290, 50), Nero), 100);
+    EXPECT_GT(Conta(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }),
+              100);
+    EXPECT_EQ(w.pixelColor(300, 100), QColor(192, 192, 192));
+}
+
+TEST_F(Pandeo, AMonthTypedIntoTheBoxesIsPrintedWithItsLabels) {
+    // The grid's lower lines, between the two pictures that lie over it, where only empty
+    // lines of the instructions stood.
+    const QRect mese(168, 136, 129, 25), griglia(85, 55, 55, 50);
+    ASSERT_EQ(Conta(Finestra(), mese, Nero), 0);
+    ASSERT_EQ(Conta(Finestra(), griglia, Scuro), 0);
+    Scrivi(3840, 120, QStringLiteral("2"));
+    Scrivi(3840, 600, QStringLiteral("2000"));
+    Click(300, 100); // the form's free area
+    EXPECT_TRUE(Attendi([&](const QImage& w) { return Conta(w, mese, Nero) > 50; }))
+        << "FEBBRAIO 2000 in its label";
+    const QImage w = Finestra();
+    EXPECT_GT(Conta(w, griglia, Scuro), 50) << "the grid";
+    EXPECT_EQ(Conta(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }), 0)
+        << "the instructions are gone";
+    EXPECT_GT(Conta(w, QRect(8, 288, 201, 25), Nero), 50) << "Bisestile";
+}
+
+TEST_F(Pandeo, TheKeypadAnswersClicks) {
+    const QRect lettura(345, 8, 198, 23);
+    auto premi = [&](std::initializer_list<QPoint> tasti) {
+        for (QPoint t : tasti) {
+            ClickTwips(t.x(), t.y(), 480, 480);
+            gui::Pause(80);
+        }
+        gui::Pause(300);
+        return Finestra().copy(lettura);
+    };
+    const QPoint uno(5160, 1800), due(5760, 1800), tre(6360, 1800), cinque(5760, 1200),
+        nove(6360, 600), zero(5160, 2400), piu(7080, 1200), per(7080, 1800), diviso(7680, 1800),
+        uguale(7080, 2400), c(7080, 600);
+    const QImage iniziale = Finestra().copy(lettura);
+
+    const QImage quindici = premi({uno, due, piu, tre, uguale});
+    EXPECT_NE(quindici, iniziale);
+    EXPECT_EQ(premi({c}), iniziale);
+    EXPECT_EQ(premi({cinque, per, tre, uguale}), quindici) << "15 either way";
+
+    premi({c});
+    const QImage nove_ = premi({nove});
+    premi({diviso, zero, uguale});
+    ASSERT_FALSE(x.WaitForWindow(QStringLiteral("^Calcolatrice$")).isEmpty());
+    x.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^Calcolatrice$")));
+    gui::Pause(300);
+    EXPECT_EQ(Finestra().copy(lettura), nove_) << "the first operand, 9, once the box is closed";
+}
+
+TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
+    const QRect datazione(217, 289, 79, 23), etichetta(345, 233, 199, 39);
+    auto blu = [](QColor c) { return c == QColor(0, 0, 255); };
+    ASSERT_EQ(Conta(Finestra(), etichetta, blu), 0);
+    const QString box = QStringLiteral("^pandeo$");
+    ClickTwips(5160, 3000, 975, 375);
+    const QString domanda = x.WaitForWindow(box);
+    ASSERT_FALSE(domanda.isEmpty()) << "the input box";
+    gui::Pause(300);
+    x.Type(QDate::currentDate().addDays(-12).toString(QStringLiteral("dd/MM/yy")));
+    x.Key(QStringLiteral("Return"));
+    // The message with the count follows at once, under the same title.
+    QElapsedTimer t;
+    t.start();
+    while (x.Windows(box) == QStringList{domanda} && t.elapsed() < 5000)
+        gui::Pause(50);
+    ASSERT_FALSE(x.Windows(box).contains(domanda));
+    ASSERT_FALSE(x.Windows(box).isEmpty()) << "the count";
+    gui::Pause(300);
+    x.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^pandeo$")));
+    EXPECT_TRUE(Attendi([&](const QImage& w) { return Conta(w, etichetta, blu) > 50; }))
+        << "Label1 with the count";
+    const QImage w = Finestra();
+    EXPECT_GT(Conta(w, datazione, [](QColor c) { return c == QColor(255, 192, 128); }), 500)
+        << "Datazione shown";
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// The keypad's buttons bound to the calculator: captions in, readout out, the
+// division-by-zero warning before the readout changes, failures told and survived, and C
+// running the window's whole Load again.
+#include "calcolatore_fixture.h"
+
+namespace {
+
+using pandeotest::AreaStampa;
+using pandeotest::Click;
+using pandeotest::Finestra;
+
+TEST(Tastierino, KeySequencesThroughTheButtonsShowTheirReadout) {
+    const struct {
+        const char* tasti;
+        const char* lettura;
+    } casi[] = {
+        {"1 2 + 3 =", "15"},     {"1 . 5", "1,5"},      {"5 - - 2 =", "7"},
+        {"2 0 0 + 5 % =", "10"}, {"5 + 3 CE 2 =", "7"}, {"7 X 6 = C", "0,"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tasti);
+        Finestra f;
+        f.Premi(c.tasti);
+        EXPECT_EQ(f.form.Readout.Caption(), c.lettura);
+        EXPECT_TRUE(f.svc.dialogs.messages.empty());
+    }
+}
+
+TEST(Tastierino, DivisionByZeroWarnsWhileTheReadoutStillShowsTheDivisor) {
+    Finestra f;
+    std::string durante;
+    f.svc.dialogs.whileOpen = [&] { durante = f.form.Readout.Caption(); };
+    f.Premi("9 / 0 =");
+    ASSERT_EQ(f.svc.dialogs.messages.size(), 1u);
+    const auto& m = f.svc.dialogs.messages[0];
+    EXPECT_EQ(m.text, "Impossibile dividere per zero");
+    EXPECT_EQ(m.style, plat::MessageStyle::Warning);
+    EXPECT_EQ(m.title, "Calcolatrice");
+    EXPECT_EQ(durante, "0,");
+    EXPECT_EQ(f.form.Readout.Caption(), "9,");
+    f.Premi("+ 1 =");
+    EXPECT_EQ(f.form.Readout.Caption(), "10") << "going on from the first operand";
+}
+
+TEST(Tastierino, AKeyTheCalculatorCannotCarryOutIsToldAndCRecovers) {
+    Finestra f;
+    f.Premi("5 + - + 2 ="); // the lone "-" taken as the first operand cannot be read
+    EXPECT_EQ(f.Messaggi(), std::vector<std::string>{"Tipo non corrispondente"});
+    EXPECT_FALSE(f.svc.dialogs.messages[0].title);
+    EXPECT_EQ(f.form.Readout.Caption(), "-2,");
+    f.Premi("C 2 + 3 =");
+    EXPECT_EQ(f.form.Readout.Caption(), "5");
+    EXPECT_EQ(f.svc.dialogs.messages.size(), 1u);
+}
+
+TEST(Tastierino, CAfterACalendarHidesItsLabelsAndKeepsThePrintedDays) {
+    Finestra f;
+    f.Calendario("2", "2000");
+    f.Premi("4 2");
+    const QImage griglia = f.Superficie().copy(AreaStampa);
+    ASSERT_TRUE(f.form.Bisestile.Visible());
+
+    f.Premi("C");
+    for (plat::Control* c : f.Nascosti())
+        EXPECT_FALSE(c->Visible());
+    EXPECT_EQ(f.form.Readout.Caption(), "0,");
+    EXPECT_EQ(f.form.BackColor(), plat::PaletteColour(7));
+    EXPECT_EQ(f.Superficie().copy(AreaStampa), griglia);
+    EXPECT_EQ(f.form.MES.Text(), "2") << "the boxes keep their texts";
+}
+
+} // namespace
