@@ -1,0 +1,82 @@
+#pragma once
+
+#include "alarm/digitale.h"
+#include "fakes/test_services.h"
+#include "forms/forms_fixture.h"
+#include "platform/runtime/datetime.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+namespace digitaletest {
+
+inline const QColor Verde(0, 255, 0), Rosso(255, 0, 0), Blu(0, 0, 255), Giallo(255, 255, 0),
+    Grigio(192, 192, 192);
+
+// A place in twips as the surface's pixel (15 twips to a pixel, rounded).
+inline QPoint Pixel(double x, double y) {
+    return QPoint(static_cast<int>(std::lround(x / 15)), static_cast<int>(std::lround(y / 15)));
+}
+
+// The window's drawing surface alone, without the controls that lie above it.
+inline QImage Superficie(plat::Form& f) {
+    f.FlushDrawing();
+    QImage image(f.widget().size(), QImage::Format_RGB32);
+    f.widget().render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+// The alarm clock's window offscreen on test services, loaded and shown. The test drives
+// the ticks itself, so the window's own timer is stopped.
+class DigitaleTest : public ::testing::Test {
+  protected:
+    fakes::TestServices svc;
+    std::unique_ptr<allarme::Digitale> form;
+
+    void SetUp() override {
+        Alle(9, 0, 0);
+        form = NuovaFinestra(svc);
+    }
+
+    static std::unique_ptr<allarme::Digitale> NuovaFinestra(fakes::TestServices& servizi) {
+        auto f = std::make_unique<allarme::Digitale>(servizi.services, allarme::Dravino);
+        f->Show();
+        f->Timer1.SetEnabled(false);
+        return f;
+    }
+
+    // The clock stands at this time of day on 15 March 2023, or `giorni` days later.
+    void Alle(int ore, int minuti, int secondi, int giorni = 0) {
+        svc.clock.now = {45000 + giorni + plat::TimeSerial(ore, minuti, secondi)};
+    }
+    // One Timer event of Timer1, delivered as the platform delivers it.
+    void Tick() { form->Dispatch(form->Timer1.onTimer); }
+    void TickAlle(int ore, int minuti, int secondi, int giorni = 0) {
+        Alle(ore, minuti, secondi, giorni);
+        Tick();
+    }
+    // A click on the window's free area, below the dial.
+    void ClickSulForm() {
+        QTest::mouseClick(&form->widget(), Qt::LeftButton, {}, QPoint(700, 560));
+    }
+    // Sets the alarm as the user does: a click and an answer.
+    void Imposta(const std::string& risposta) {
+        svc.dialogs.answers.push_back(risposta);
+        ClickSulForm();
+    }
+
+    QImage Shot() { return formtest::Shot(*form); }
+
+    // The dial's centre as the painter places it: x the half width in single precision,
+    // y the half height rounded half to even.
+    QPoint Centro() const {
+        const float x = form->ScaleWidth() / 2;
+        const double y = std::nearbyint(form->ScaleHeight() / 2.0);
+        return Pixel(x, y);
+    }
+};
+
+} // namespace digitaletest

@@ -1,0 +1,89 @@
+// The window of both builds: its load, the column each build puts where, the label that
+// starts the wall clock, and the end button.
+#include "digitale_fixture.h"
+#include "platform/runtime/failure.h"
+
+namespace digitaletest {
+namespace {
+
+// Pixels of the readout's dark blue inside a rectangle of the window.
+int Lettura(const QImage& shot, QRect dove) {
+    return formtest::CountIs(shot.copy(dove), QColor(0, 0, 192));
+}
+
+TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
+    struct Caso {
+        const allarme::Costruzione& costruzione;
+        QRect lettura, altroLato;
+        int intervallo;
+    };
+    const QRect sinistra(8, 8, 185, 49), destra(600, 0, 185, 49);
+    const Caso casi[] = {{allarme::Lumaria, destra, sinistra, 1000},
+                         {allarme::Dravino, sinistra, destra, 1}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.costruzione.Nome);
+        fakes::TestServices svc;
+        svc.clock.now = {45000 + plat::TimeSerial(9, 5, 7)};
+        // Lumaria's credits would hold the thread: let one pass go, then stop them.
+        allarme::Digitale f(svc.services, k.costruzione, [] { return std::int16_t{-1}; });
+        f.Show();
+        EXPECT_EQ(f.Label2.Caption(), "") << "empty until the first tick";
+        EXPECT_EQ(f.Timer1.Interval(), k.intervallo);
+        f.Timer1.SetEnabled(false);
+        f.Dispatch(f.Timer1.onTimer);
+        const QImage shot = formtest::Shot(f);
+        EXPECT_EQ(f.Label2.Caption(), " 9. 5. 7");
+        EXPECT_GT(Lettura(shot, k.lettura), 100);
+        EXPECT_EQ(Lettura(shot, k.altroLato), 0);
+        EXPECT_TRUE(f.widget().isMaximized());
+    }
+}
+
+TEST_F(DigitaleTest, TheLoadPaintsTheWindowGreyAndHidesTheMessageBox) {
+    EXPECT_FALSE(form->Text1.Visible());
+    EXPECT_EQ(form->BackColor(), plat::PaletteColour(7));
+    EXPECT_EQ(Superficie(*form).pixelColor(700, 560), Grigio);
+}
+
+TEST_F(DigitaleTest, RintoccoStartsTheWallClockEveryTime) {
+    int cedute = 0;
+    allarme::Digitale f(svc.services, allarme::Dravino, [&] {
+        ++cedute;
+        return std::int16_t{1};
+    });
+    f.Show();
+    f.Timer1.SetEnabled(false);
+    QTest::mouseClick(&f.VELMO.widget(), Qt::LeftButton);
+    QTest::mouseClick(&f.VELMO.widget(), Qt::LeftButton);
+    EXPECT_EQ(svc.launcher.started, (std::vector<std::string>{"VELMO.EXE", "VELMO.EXE"}));
+    EXPECT_EQ(cedute, 2) << "events are let through after each start";
+    EXPECT_TRUE(svc.dialogs.messages.empty());
+    EXPECT_TRUE(svc.dialogs.questions.empty()) << "a click on the label is not one on the form";
+}
+
+TEST_F(DigitaleTest, RintoccoWithoutTheWallClockSaysWhyAndTheClockGoesOn) {
+    svc.launcher.missing = {"VELMO.EXE"};
+    QTest::mouseClick(&form->VELMO.widget(), Qt::LeftButton);
+    ASSERT_EQ(svc.dialogs.messages.size(), 1u);
+    EXPECT_EQ(svc.dialogs.messages[0].text,
+              plat::StandardDescription(plat::ErrorCode::FileNotFound));
+    EXPECT_EQ(svc.dialogs.messages[0].title, std::nullopt);
+    TickAlle(9, 5, 7);
+    EXPECT_EQ(form->Label2.Caption(), " 9. 5. 7");
+}
+
+TEST(DigitaleDeathTest, FineEndsTheProgramAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            fakes::TestServices svc;
+            allarme::Digitale f(svc.services, allarme::Dravino);
+            f.Show();
+            QTest::mouseClick(&f.Fine.widget(), Qt::LeftButton);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace digitaletest

@@ -1,0 +1,155 @@
+// Lumaria's opening credits: a line of 21 characters in palette colours, each on the
+// screen as soon as it is printed, then wiped; events are let through only between passes.
+#include "digitale_fixture.h"
+#include "platform/forms/program.h"
+
+#include <QMouseEvent>
+#include <QScreen>
+#include <QThread>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace digitaletest {
+namespace {
+
+// The alarm clock's window, watched as it prints and clears.
+class Spia : public allarme::Digitale {
+  public:
+    using Digitale::Digitale;
+
+    struct Stampa {
+        std::string testo;
+        plat::Colour colore;
+        float punti;
+        bool aCapo;
+        int inchiostroSulloSchermo; // coloured pixels of the line the screen shows then
+        std::string lettura;        // Label2 then
+    };
+    std::vector<Stampa> stampe;
+    std::vector<std::size_t> pulizie; // how many characters had been printed at each clear
+    std::function<void()> dopoOgniStampa;
+
+    void SetFontSize(float points) override {
+        punti_ = points;
+        Digitale::SetFontSize(points);
+    }
+    void PrintText(const std::vector<plat::PrintItem>& items, bool endOfLine) override {
+        Digitale::PrintText(items, endOfLine);
+        stampe.push_back({std::get<std::string>(items.at(0)), ForeColor(), punti_, endOfLine,
+                          InchiostroSulloSchermo(), Label2.Caption()});
+        if (dopoOgniStampa)
+            dopoOgniStampa();
+    }
+    void ClearSurface() override {
+        Digitale::ClearSurface();
+        pulizie.push_back(stampe.size());
+    }
+
+  private:
+    // What has reached the window on the screen (its backing store), not the drawing
+    // kept behind it: the pixels not grey in the printed part of the first line.
+    int InchiostroSulloSchermo() {
+        const QImage schermo = widget().screen()->grabWindow(widget().winId()).toImage();
+        const int larghezza = static_cast<int>(CurrentX() / 15);
+        return formtest::CountNot(
+            schermo.copy(0, 0, larghezza, 40).convertToFormat(QImage::Format_RGB32), Grigio);
+    }
+    float punti_ = 0;
+};
+
+const std::string Titoli = "\xC2\xA9 Brassani e Pelucchi"; // in UTF-8
+
+void PassataCompleta(const Spia& f, std::size_t da) {
+    ASSERT_GE(f.stampe.size(), da + 21);
+    std::string riga;
+    std::set<int> tavolozza;
+    for (std::size_t i = da; i < da + 21; ++i) {
+        const Spia::Stampa& s = f.stampe[i];
+        riga += s.testo;
+        EXPECT_EQ(s.punti, 24);
+        EXPECT_FALSE(s.aCapo);
+        bool trovato = false;
+        for (int n = 0; n <= 6; ++n)
+            trovato = trovato || s.colore == plat::PaletteColour(n);
+        EXPECT_TRUE(trovato) << "character " << i - da + 1;
+        if (i > da && s.testo != " ")
+            EXPECT_GT(s.inchiostroSulloSchermo, f.stampe[i - 1].inchiostroSulloSchermo)
+                << "character " << i - da + 1 << " is not on the screen yet";
+    }
+    EXPECT_EQ(riga, Titoli);
+}
+
+TEST(Titoli, APassPrintsTheLineWipesItAndLetsTheWaitingTickThrough) {
+    fakes::TestServices svc;
+    svc.clock.now = {45000 + plat::TimeSerial(9, 5, 7)};
+    std::unique_ptr<Spia> f;
+    int passate = 0;
+    std::vector<bool> pulitaPrimaDiCedere;
+    int gialloDopo = 0;
+    std::string letturaDopo;
+    f = std::make_unique<Spia>(svc.services, allarme::Lumaria, [&]() -> std::int16_t {
+        ++passate;
+        pulitaPrimaDiCedere.push_back(formtest::CountNot(Superficie(*f), Grigio) == 0);
+        const std::int16_t aperte = plat::YieldEvents();
+        if (passate == 1) {
+            gialloDopo = formtest::CountIs(Superficie(*f), Giallo);
+            letturaDopo = f->Label2.Caption();
+        }
+        // The loop goes on while a window is open: a count of -1 is the only way out.
+        return passate == 2 ? std::int16_t{-1} : aperte;
+    });
+    // The first pass lasts longer than the tick interval, so a tick waits at its end.
+    f->dopoOgniStampa = [&] {
+        if (passate == 0)
+            QThread::msleep(55);
+    };
+    f->Show();
+
+    EXPECT_EQ(passate, 2);
+    PassataCompleta(*f, 0);
+    PassataCompleta(*f, 21);
+    EXPECT_EQ(f->pulizie, (std::vector<std::size_t>{21, 42}));
+    EXPECT_EQ(pulitaPrimaDiCedere, (std::vector<bool>{true, true}))
+        << "each pass wipes the line, and the second the clock the tick drew";
+    EXPECT_EQ(f->stampe[20].lettura, "") << "no tick is handled during a pass";
+    EXPECT_EQ(letturaDopo, " 9. 5. 7") << "the tick that waited runs between the passes";
+    EXPECT_GT(gialloDopo, 0) << "and paints the clock on the wiped surface";
+}
+
+// A click on the end button while a pass runs, as the user's click arrives: queued.
+void CliccaInCoda(QWidget& bottone) {
+    const QPointF p = QRectF(bottone.rect()).center();
+    const QPointF g = bottone.mapToGlobal(p);
+    QCoreApplication::postEvent(&bottone, new QMouseEvent(QEvent::MouseButtonPress, p, g,
+                                                          Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(&bottone, new QMouseEvent(QEvent::MouseButtonRelease, p, g,
+                                                          Qt::LeftButton, Qt::NoButton, {}));
+}
+
+TEST(TitoliDeathTest, FineClickedDuringAPassEndsTheProgramWhenThePassEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            fakes::TestServices svc;
+            std::unique_ptr<Spia> f;
+            int passate = 0;
+            f = std::make_unique<Spia>(svc.services, allarme::Lumaria, [&]() -> std::int16_t {
+                std::fprintf(stderr, "cede dopo %zu\n", f->stampe.size());
+                if (++passate > 3)
+                    std::exit(3);
+                return plat::YieldEvents();
+            });
+            f->dopoOgniStampa = [&] {
+                if (f->stampe.size() == 5)
+                    CliccaInCoda(f->Fine.widget());
+            };
+            f->Show();
+            std::exit(4);
+        },
+        ::testing::ExitedWithCode(0), "(^|\n)cede dopo 21\n$");
+}
+
+} // namespace
+} // namespace digitaletest
