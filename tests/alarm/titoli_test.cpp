@@ -74,9 +74,10 @@ void PassataCompleta(const Spia& f, std::size_t da) {
         for (int n = 0; n <= 6; ++n)
             trovato = trovato || s.colore == plat::PaletteColour(n);
         EXPECT_TRUE(trovato) << "character " << i - da + 1;
-        if (i > da && s.testo != " ")
+        if (i > da && s.testo != " ") {
             EXPECT_GT(s.inchiostroSulloSchermo, f.stampe[i - 1].inchiostroSulloSchermo)
                 << "character " << i - da + 1 << " is not on the screen yet";
+        }
     }
     EXPECT_EQ(riga, Titoli);
 }
