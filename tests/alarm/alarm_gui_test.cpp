@@ -1,0 +1,222 @@
+// The two real alarm clocks on a private X server, without the right to set the clock:
+// their window and readout, the credits as they are printed, the alarm set by a click
+// that starts the Sveglia program, the chime label without the wall clock, and Fine.
+#include "alarm/costruzione.h"
+#include "alarm/digitale.h"
+#include "fakes/test_services.h"
+#include "gui/xsession.h"
+#include "platform/runtime/datetime.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+const QString Finestra = QStringLiteral("^Orologio Digitale\\.$");
+
+struct Programma {
+    const allarme::Costruzione& costruzione;
+    QString percorso;
+};
+const Programma Lumaria{allarme::Lumaria, QStringLiteral(LUMARIA_PATH)};
+const Programma Dravino{allarme::Dravino, QStringLiteral(DRAVINO_PATH)};
+
+bool StessiPixel(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
+                return false;
+    return true;
+}
+
+// The readout as the window draws it at a time of day, rendered here offscreen by the
+// same window on test services, and where it stands in the maximised window.
+QImage LetturaAlle(QTime ora, QRect* posto) {
+    fakes::TestServices svc;
+    svc.clock.now = {45000 + plat::TimeSerial(ora.hour(), ora.minute(), ora.second())};
+    allarme::Digitale f(svc.services, allarme::Dravino, [] { return std::int16_t{-1}; });
+    f.Show();
+    f.Timer1.SetEnabled(false);
+    f.Dispatch(f.Timer1.onTimer);
+    *posto = f.Label2.widget().geometry();
+    return f.widget().grab(*posto).toImage();
+}
+
+// Whether the screen shows the readout of a second from `da` to `a` (and the one before,
+// which may still stand), at the build's place.
+bool MostraLOra(const QImage& shot, const allarme::Costruzione& c, const QDateTime& da,
+                const QDateTime& a) {
+    for (QDateTime t = da.addSecs(-1); t <= a; t = t.addSecs(1)) {
+        QRect posto;
+        const QImage attesa = LetturaAlle(t.time(), &posto);
+        posto.moveTopLeft(
+            QPoint(static_cast<int>(c.Lettura.left / 15), static_cast<int>(c.Lettura.top / 15)));
+        if (StessiPixel(attesa, shot.copy(posto)))
+            return true;
+    }
+    return false;
+}
+
+// The share of points from `da` to `a` (fractions of the hand) that show the colour.
+double ColoreSullaLancetta(const QImage& shot, QPointF punta, double da, double a, QColor colore) {
+    const QPointF centro(960, 540);
+    int n = 0, di = 0;
+    for (double t = da; t <= a; t += 0.01, ++n)
+        di += shot.pixelColor((centro + t * (punta - centro)).toPoint()) == colore;
+    return static_cast<double>(di) / n;
+}
+
+// Whether Dravino's face shows the hands of this time of day on the 1920 x 1080 screen:
+// the hour hand (which the erased second hand may cut for a moment), and the minute hand
+// but in seconds 0 and 59, looked at beyond the hour hand and the erased second hand.
+bool LancetteAlle(const QImage& shot, QTime t) {
+    const double pi = std::numbers::pi;
+    const double minuti = pi * t.minute() / 30;
+    const double ore = pi * t.hour() / 6 + minuti / (4 * pi);
+    const auto punta = [](double angolo, double lunghezza) {
+        return QPointF(960, 540) + QPointF(std::sin(angolo), -std::cos(angolo)) * (lunghezza / 15);
+    };
+    const bool oreVisibili =
+        ColoreSullaLancetta(shot, punta(ore, 2300), 0.4, 0.95, QColor(0, 0, 255)) > 0.8;
+    const bool minutiVisibili =
+        ColoreSullaLancetta(shot, punta(minuti, 2800), 0.91, 0.98, QColor(255, 0, 0)) > 0.8;
+    return oreVisibili && (minutiVisibili || t.second() == 0 || t.second() == 59);
+}
+
+class AlarmGui : public ::testing::Test {
+  protected:
+    gui::XSession x;
+
+    void Avvia(const QString& percorso) {
+        ASSERT_TRUE(x.Ok());
+        ASSERT_TRUE(x.Launch(percorso));
+        ASSERT_FALSE(x.WaitForWindow(Finestra).isEmpty());
+        gui::Pause(500);
+    }
+    // A visible window of one program (its class) with this title, waiting up to ms.
+    QString FinestraDi(const QString& classe, const QString& titolo, int ms = 5000) {
+        QElapsedTimer t;
+        t.start();
+        do {
+            const QStringList ids =
+                x.Run(QStringLiteral("xdotool"),
+                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                       QStringLiteral("--class"), classe})
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString& id : ids)
+                if (x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id})
+                        .trimmed() == titolo)
+                    return id;
+            gui::Pause(50);
+        } while (t.elapsed() < ms);
+        return {};
+    }
+};
+
+TEST(AlarmGuiBuilds, OpenMaximisedShowingTheTimeOnTheirSide) {
+    for (const Programma* p : {&Lumaria, &Dravino}) {
+        SCOPED_TRACE(p->costruzione.Nome);
+        gui::XSession x;
+        ASSERT_TRUE(x.Ok());
+        ASSERT_TRUE(x.Launch(p->percorso));
+        const QString id = x.WaitForWindow(Finestra);
+        ASSERT_FALSE(id.isEmpty());
+        EXPECT_EQ(x.WindowGeometry(id), QRect(0, 0, 1920, 1080));
+        gui::Pause(1200);
+        const QDateTime prima = QDateTime::currentDateTime();
+        QImage shot = x.Screenshot();
+        const QDateTime dopo = QDateTime::currentDateTime();
+        EXPECT_TRUE(MostraLOra(shot, p->costruzione, prima, dopo));
+        if (&p->costruzione == &allarme::Dravino) {
+            // Lumaria's face shows only for a moment between passes of the credits.
+            bool lancette = LancetteAlle(shot, dopo.time());
+            for (int volta = 0; volta < 3 && !lancette; ++volta) {
+                gui::Pause(700);
+                shot = x.Screenshot();
+                lancette = LancetteAlle(shot, QTime::currentTime());
+            }
+            EXPECT_TRUE(lancette);
+        }
+    }
+}
+
+TEST_F(AlarmGui, LumariasCreditsAppearCharacterByCharacter) {
+    Avvia(Lumaria.percorso);
+    // The rightmost coloured column of the credit line; the whole line ends near 313.
+    const auto fineRiga = [](const QImage& shot) {
+        for (int colonna = 340; colonna >= 0; --colonna)
+            for (int y = 0; y < 40; ++y)
+                if (shot.pixelColor(colonna, y) != QColor(192, 192, 192))
+                    return colonna;
+        return -1;
+    };
+    bool parziale = false, intera = false;
+    for (int i = 0; i < 30 && !(parziale && intera); ++i) {
+        const int fine = fineRiga(x.Screenshot());
+        parziale = parziale || (fine > 20 && fine < 280);
+        intera = intera || fine >= 280;
+    }
+    EXPECT_TRUE(parziale) << "the line is only ever seen whole: it is not shown as printed";
+    EXPECT_TRUE(intera);
+}
+
+TEST_F(AlarmGui, AClickAndATimeTypedSetTheAlarmWhichStartsSveglia) {
+    Avvia(Dravino.percorso);
+    x.Click(1500, 950);
+    ASSERT_FALSE(FinestraDi(QStringLiteral("^dravino$"), QStringLiteral("Sveglia")).isEmpty());
+    x.Type(QStringLiteral("00:00")); // always past: it fires at the next tick
+    x.Key(QStringLiteral("Return"));
+    const QString sveglia = FinestraDi(QStringLiteral("^sveglia$"), QStringLiteral("Sveglia"));
+    ASSERT_FALSE(sveglia.isEmpty());
+    const int pid = x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), sveglia})
+                        .trimmed()
+                        .toInt();
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), sveglia});
+    x.Key(QStringLiteral("Escape"));
+    EXPECT_TRUE(x.WaitForNoWindow(QStringLiteral("^Sveglia$")));
+    if (pid > 0)
+        ::kill(pid, SIGKILL); // only if Esc failed to end it
+    EXPECT_TRUE(x.ProgramRunning());
+}
+
+TEST_F(AlarmGui, RintoccoWithoutTheWallClockShowsWhyAndTheClockRunsOn) {
+    // Alone in a folder, the program finds no wall clock beside it.
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString solo = cartella.filePath(QStringLiteral("dravino"));
+    ASSERT_TRUE(QFile::copy(Dravino.percorso, solo));
+    QFile::setPermissions(solo, QFile::ReadOwner | QFile::ExeOwner);
+    Avvia(solo);
+    x.Click(400, 24);
+    const QString box = FinestraDi(QStringLiteral("^dravino$"), QStringLiteral("dravino"));
+    ASSERT_FALSE(box.isEmpty());
+    x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), box});
+    x.Key(QStringLiteral("Return"));
+    EXPECT_TRUE(x.WaitForNoWindow(QStringLiteral("^dravino$")));
+    const QDateTime prima = QDateTime::currentDateTime();
+    const QImage shot = x.Screenshot();
+    EXPECT_TRUE(MostraLOra(shot, allarme::Dravino, prima, QDateTime::currentDateTime()));
+}
+
+TEST(AlarmGuiFine, EndsEitherProgramAlsoDuringTheCredits) {
+    for (const Programma* p : {&Lumaria, &Dravino}) {
+        SCOPED_TRACE(p->costruzione.Nome);
+        gui::XSession x;
+        ASSERT_TRUE(x.Ok());
+        ASSERT_TRUE(x.Launch(p->percorso));
+        ASSERT_FALSE(x.WaitForWindow(Finestra).isEmpty());
+        gui::Pause(300);
+        x.Click(480, 32);
+        EXPECT_TRUE(x.WaitForProgramEnd(3000));
+    }
+}
+
+} // namespace
