@@ -19,6 +19,10 @@ QColor ToQt(Colour c) {
     return QColor(c.r, c.g, c.b);
 }
 
+// Strokes up to this many device pixels across their bounds are checked for a change before
+// they are sent to the screen; longer ones always are, as comparing would cost more.
+constexpr int ComparedStrokeArea = 48 * 48;
+
 QSize ScreenPixels() {
     QSize size(800, 600);
     for (const QScreen* screen : QGuiApplication::screens())
@@ -64,6 +68,12 @@ void ImageSurface::StrokeLine(float x1, float y1, float x2, float y2, Colour col
     QPen pen(ToQt(colour));
     pen.setWidth(width <= 1 ? 0 : width);
     pen.setCapStyle(width <= 1 ? Qt::SquareCap : Qt::RoundCap);
+    const int m = width / 2 + 2;
+    const QRect area = QRect(a, b).normalized().adjusted(-m, -m, m, m) & image_.rect();
+    // A short stroke drawn again over itself changes nothing, and is not sent to the screen
+    // again: a face that redraws its whole tick ring every second repaints only what moved.
+    const bool compare = area.width() * area.height() <= ComparedStrokeArea;
+    const QImage before = compare ? image_.copy(area) : QImage();
     QPainter& p = Painter();
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
@@ -71,8 +81,8 @@ void ImageSurface::StrokeLine(float x1, float y1, float x2, float y2, Colour col
         p.drawPoint(a);
     else
         p.drawLine(a, b);
-    const int m = width / 2 + 2;
-    Touched(QRect(a, b).normalized().adjusted(-m, -m, m, m));
+    if (!compare || image_.copy(area) != before)
+        Touched(area);
 }
 
 void ImageSurface::DrawLine(float x1, float y1, float x2, float y2) {
