@@ -180,9 +180,10 @@ class PaintLog : public QObject {
     QWidget& form_;
 };
 
-// Everything a tick repaints lies on the ring, on Label1 or on the old or new bounds of a
-// hand that moved: never the whole face.
-TEST(Form1Repaint, ATickRepaintsOnlyTheRingTheTimeAndTheHandsOldAndNewBounds) {
+// A tick after the first repaints only Label1, the old and new bounds of the hands that
+// moved, and the five-minute ticks, which the minute pass paints blue before they turn red
+// again: the other ticks, drawn again just as they were, are not sent to the screen again.
+TEST(Form1Repaint, ALaterTickRepaintsOnlyTheTimeTheHandsAndTheFiveMinuteTicks) {
     Velmo v;
     v.svc.clock.now = Il15Marzo(9, 30, 15);
     velmo::Form1& f = v.form1;
@@ -203,7 +204,7 @@ TEST(Form1Repaint, ATickRepaintsOnlyTheRingTheTimeAndTheHandsOldAndNewBounds) {
         EXPECT_NE(l->widget().geometry(), before[hand]) << "hand " << hand << " moved";
         allowed += l->widget().geometry().united(before[hand++]);
     }
-    for (int i = 0; i <= 60; ++i) {
+    for (int i = 0; i <= 60; i += 5) {
         const velmo::Tacca t = velmo::TaccaQuadrante(i);
         allowed += QRect(QPoint(static_cast<int>(std::min(t.esterno.x, t.interno.x) / 15) - 6,
                                 static_cast<int>(std::min(t.esterno.y, t.interno.y) / 15) - 6),
