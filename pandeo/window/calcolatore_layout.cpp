@@ -64,7 +64,10 @@ CalcolatoreLayout Costruisci() {
                    .borderStyle = plat::BorderStyle::FixedSingle,
                    .maxButton = false,
                    .minButton = false,
-                   .font = Sans(8.25f, true)},
+                   .font = Sans(8.25f, true),
+                   // Load sets it again; holding it from the start spares repainting the
+                   // whole surface before the window first shows.
+                   .backColor = Colour{192, 192, 192}},
 
         .MES = Casella({3840, 120, 1215, 360}, "Mese (1,..,12)", Sans(8.25f)),
         .ANN = Casella({3840, 600, 1215, 360}, "Anno (esteso)", Sans(8.25f)),
