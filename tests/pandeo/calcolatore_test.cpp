@@ -166,4 +166,15 @@ TEST(Calcolatore, ClicksOnLabelsPicturesAndButtonsPrintNothing) {
     EXPECT_EQ(w.Readout.Caption(), "5,");
 }
 
+TEST(CalcolatoreDeathTest, FineEndsTheProgramAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Finestra f;
+            Click(f.form.Fine);
+            std::exit(3);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 } // namespace
