@@ -6,25 +6,41 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace plat {
 
 namespace {
 
-// A QLabel that reports a left click released over it.
+// A QLabel that reports a left click released over it, with an optional single border
+// drawn in black whatever the colour of its text.
 class ClickableLabel : public QLabel {
   public:
     ClickableLabel(QWidget* parent, std::function<void()> clicked)
         : QLabel(parent), clicked_(std::move(clicked)) {}
+
+    void SetBorder(bool border) {
+        border_ = border;
+        setContentsMargins(border ? QMargins(1, 1, 1, 1) : QMargins());
+    }
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             clicked_();
     }
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (border_) {
+            QPainter p(this);
+            p.setPen(Qt::black);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
 
   private:
     std::function<void()> clicked_;
+    bool border_ = false;
 };
 
 } // namespace
@@ -38,10 +54,7 @@ Label::Label(Form& form, LabelLayout layout)
     l.setWordWrap(true);
     l.setAlignment(ToQtAlignment(layout_.alignment) | Qt::AlignTop);
     l.setFont(MakeFont(layout_.font.value_or(form.Font())));
-    if (layout_.border) {
-        l.setFrameStyle(QFrame::Box | QFrame::Plain);
-        l.setLineWidth(1);
-    }
+    static_cast<ClickableLabel&>(l).SetBorder(layout_.border);
     if (!layout_.toolTip.empty())
         l.setToolTip(QString::fromStdString(layout_.toolTip));
     QPalette palette = l.palette();
