@@ -188,6 +188,8 @@ struct Refusal {
     std::string description;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* os) { *os << refusal.errorName; }
+
 class TimeServiceRefusal : public TimeServiceTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(TimeServiceRefusal, IsToldInItsOwnWords) {
