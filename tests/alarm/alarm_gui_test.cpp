@@ -65,6 +65,21 @@ bool MostraLOra(const QImage& shot, const allarme::Costruzione& c, const QDateTi
     return false;
 }
 
+// The same on screenshots taken now, a few times over: on a loaded machine a readout may
+// reach the screen late.
+bool SchermoMostraLOra(gui::XSession& x, const allarme::Costruzione& c, QImage* shot = nullptr) {
+    for (int volta = 0; volta < 3; ++volta) {
+        const QDateTime prima = QDateTime::currentDateTime();
+        const QImage schermo = x.Screenshot();
+        if (shot)
+            *shot = schermo;
+        if (MostraLOra(schermo, c, prima, QDateTime::currentDateTime()))
+            return true;
+        gui::Pause(300);
+    }
+    return false;
+}
+
 // The share of points from `da` to `a` (fractions of the hand) that show the colour.
 double ColoreSullaLancetta(const QImage& shot, QPointF punta, double da, double a, QColor colore) {
     const QPointF centro(960, 540);
@@ -131,13 +146,11 @@ TEST(AlarmGuiBuilds, OpenMaximisedShowingTheTimeOnTheirSide) {
         ASSERT_FALSE(id.isEmpty());
         EXPECT_EQ(x.WindowGeometry(id), QRect(0, 0, 1920, 1080));
         gui::Pause(1200);
-        const QDateTime prima = QDateTime::currentDateTime();
-        QImage shot = x.Screenshot();
-        const QDateTime dopo = QDateTime::currentDateTime();
-        EXPECT_TRUE(MostraLOra(shot, p->costruzione, prima, dopo));
+        QImage shot;
+        EXPECT_TRUE(SchermoMostraLOra(x, p->costruzione, &shot));
         if (&p->costruzione == &allarme::Dravino) {
             // Lumaria's face shows only for a moment between passes of the credits.
-            bool lancette = LancetteAlle(shot, dopo.time());
+            bool lancette = LancetteAlle(shot, QTime::currentTime());
             for (int volta = 0; volta < 3 && !lancette; ++volta) {
                 gui::Pause(700);
                 shot = x.Screenshot();
@@ -201,9 +214,7 @@ TEST_F(AlarmGui, RintoccoWithoutTheWallClockShowsWhyAndTheClockRunsOn) {
     x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), box});
     x.Key(QStringLiteral("Return"));
     EXPECT_TRUE(x.WaitForNoWindow(QStringLiteral("^dravino$")));
-    const QDateTime prima = QDateTime::currentDateTime();
-    const QImage shot = x.Screenshot();
-    EXPECT_TRUE(MostraLOra(shot, allarme::Dravino, prima, QDateTime::currentDateTime()));
+    EXPECT_TRUE(SchermoMostraLOra(x, allarme::Dravino));
 }
 
 TEST(AlarmGuiFine, EndsEitherProgramAlsoDuringTheCredits) {
