@@ -1,15 +1,18 @@
 #include "platform/forms/image_surface.h"
 
 #include "platform/forms/pictures.h"
+#include "platform/forms/raster_spans.h"
 #include "platform/forms/units.h"
 #include "platform/runtime/conversions.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QScreen>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace plat {
 
@@ -19,9 +22,9 @@ QColor ToQt(Colour c) {
     return QColor(c.r, c.g, c.b);
 }
 
-// Strokes up to this many device pixels across their bounds are checked for a change before
-// they are sent to the screen; longer ones always are, as comparing would cost more.
-constexpr int ComparedStrokeArea = 48 * 48;
+// A long stroke is remembered in pieces of about this many device pixels, so that only the
+// tiles along it are compared, not all of its bounds.
+constexpr int StrokePiece = 16;
 
 QSize ScreenPixels() {
     QSize size(800, 600);
@@ -33,8 +36,9 @@ QSize ScreenPixels() {
 } // namespace
 
 ImageSurface::ImageSurface(QWidget& target, Colour backColor, const FontSpec& font)
-    : target_(target), dpr_(target.devicePixelRatioF()), back_(backColor) {
-    image_ = QImage(ScreenPixels() * dpr_, QImage::Format_RGB32);
+    : target_(target), dpr_(target.devicePixelRatioF()),
+      image_(ScreenPixels() * dpr_, QImage::Format_RGB32), changed_(image_.size()),
+      back_(backColor) {
     SetFont(font);
     Fill();
 }
@@ -55,34 +59,61 @@ QPoint ImageSurface::ToDevice(float x, float y) const {
                   static_cast<int>(std::lround(y * dpr_ / TwipsPerPixel)));
 }
 
-void ImageSurface::Touched(const QRect& deviceRect) {
-    dirty_ += deviceRect;
+void ImageSurface::Touching(const QRect& deviceRect) {
+    changed_.Touch(image_, deviceRect);
+}
+
+void ImageSurface::Drawn() {
     if (QThread::currentThread()->loopLevel() == 0)
         FlushDrawing();
+}
+
+ImageSurface::RowFill ImageSurface::SpanFiller(Colour colour) {
+    return RowFill{*this,          qRgb(colour.r, colour.g, colour.b),
+                   image_.bits(),  image_.bytesPerLine(),
+                   image_.width(), image_.height()};
+}
+
+void ImageSurface::RowFill::operator()(int y, int first, int end) const {
+    if (y < 0 || y >= height)
+        return;
+    first = std::max(first, 0);
+    end = std::min(end, width);
+    if (end <= first)
+        return;
+    auto* line = reinterpret_cast<quint32*>(bits + y * stride);
+    // A row that already holds the colour is left alone, so its tiles need no comparing.
+    if (std::all_of(line + first, line + end, [this](quint32 p) { return p == pixel; }))
+        return;
+    surface.changed_.TouchRow(surface.image_, y, first, end);
+    std::fill(line + first, line + end, pixel);
 }
 
 void ImageSurface::StrokeLine(float x1, float y1, float x2, float y2, Colour colour) {
     const QPoint a = ToDevice(x1, y1);
     const QPoint b = ToDevice(x2, y2);
     const int width = static_cast<int>(std::lround(drawWidth_ * dpr_));
-    QPen pen(ToQt(colour));
-    pen.setWidth(width <= 1 ? 0 : width);
-    pen.setCapStyle(width <= 1 ? Qt::SquareCap : Qt::RoundCap);
-    const int m = width / 2 + 2;
-    const QRect area = QRect(a, b).normalized().adjusted(-m, -m, m, m) & image_.rect();
-    // A short stroke drawn again over itself changes nothing, and is not sent to the screen
-    // again: a face that redraws its whole tick ring every second repaints only what moved.
-    const bool compare = area.width() * area.height() <= ComparedStrokeArea;
-    const QImage before = compare ? image_.copy(area) : QImage();
+    if (width > 1) {
+        // Wide strokes are filled row by row: the hands of a clock face drawn at every tick
+        // cost a fraction of a painter's stroke, and touch only the tiles along them.
+        LineSpans(a, b, width, SpanFiller(colour));
+        Drawn();
+        return;
+    }
+    const QPoint d = b - a;
+    const int pieces = std::max(1, std::max(std::abs(d.x()), std::abs(d.y())) / StrokePiece);
+    for (int i = 0; i < pieces; ++i) {
+        const QPoint from = a + d * i / pieces;
+        const QPoint to = a + d * (i + 1) / pieces;
+        Touching(QRect(from, to).normalized().adjusted(-2, -2, 2, 2));
+    }
     QPainter& p = Painter();
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ToQt(colour), 0));
     if (a == b)
         p.drawPoint(a);
     else
         p.drawLine(a, b);
-    if (!compare || image_.copy(area) != before)
-        Touched(area);
+    Drawn();
 }
 
 void ImageSurface::DrawLine(float x1, float y1, float x2, float y2) {
@@ -95,40 +126,68 @@ void ImageSurface::DrawLine(float x1, float y1, float x2, float y2, Colour colou
 
 void ImageSurface::DrawPoint(float x, float y, Colour colour) {
     const QPoint c = ToDevice(x, y);
-    const int w = static_cast<int>(std::lround(drawWidth_ * dpr_));
-    QPainter& p = Painter();
-    if (w <= 1) {
-        p.setPen(QPen(ToQt(colour), 0));
-        p.drawPoint(c);
-        Touched(QRect(c, QSize(1, 1)));
+    const int w = std::max(1, static_cast<int>(std::lround(drawWidth_ * dpr_)));
+    // A filled dot exactly w pixels across: the pixels whose centres lie in the disc. The
+    // rows go straight into the image: a clock face draws dozens of dots at every tick, and
+    // a painter call per row costs many times the row itself.
+    const QRect dot(c.x() - w / 2, c.y() - w / 2, w, w);
+    const quint32 pixel = qRgb(colour.r, colour.g, colour.b);
+    if (dotInset_.size() != static_cast<std::size_t>(w)) {
+        dotInset_.resize(static_cast<std::size_t>(w));
+        const qreal radius = w / 2.0;
+        for (int j = 0; j < w; ++j) {
+            const qreal dy = j + 0.5 - radius;
+            const qreal half = std::sqrt(std::max<qreal>(0, radius * radius - dy * dy));
+            dotInset_[static_cast<std::size_t>(j)] =
+                static_cast<int>(std::ceil(radius - half - 0.5));
+        }
+    }
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int width = image_.width(), height = image_.height();
+    const auto eachRow = [&](auto&& row) {
+        for (int j = 0; j < w; ++j) {
+            const int y = dot.top() + j;
+            if (y < 0 || y >= height)
+                continue;
+            const int from = dotInset_[static_cast<std::size_t>(j)];
+            const int left = std::max(0, dot.left() + from);
+            const int right = std::min(width, dot.left() + w - from);
+            auto* line = reinterpret_cast<quint32*>(bits + y * stride);
+            if (right > left && !row(line, left, right))
+                return false;
+        }
+        return true;
+    };
+    // A dot drawn again in the colour it has changes nothing, and is left out altogether.
+    if (eachRow([&](const quint32* line, int left, int right) {
+            return std::all_of(line + left, line + right, [&](quint32 p) { return p == pixel; });
+        }))
         return;
-    }
-    // A filled dot exactly w pixels across: the pixels whose centres lie in the disc.
-    const QColor fill = ToQt(colour);
-    const int first = c.x() - w / 2;
-    const int top = c.y() - w / 2;
-    const qreal radius = w / 2.0;
-    for (int j = 0; j < w; ++j) {
-        const qreal dy = j + 0.5 - radius;
-        const qreal half = std::sqrt(std::max<qreal>(0, radius * radius - dy * dy));
-        const int from = static_cast<int>(std::ceil(radius - half - 0.5));
-        const int to = w - from;
-        if (to > from)
-            p.fillRect(QRect(first + from, top + j, to - from, 1), fill);
-    }
-    Touched(QRect(first, top, w, w));
+    Touching(dot);
+    eachRow([&](quint32* line, int left, int right) {
+        std::fill(line + left, line + right, pixel);
+        return true;
+    });
+    Drawn();
 }
 
 void ImageSurface::DrawCircle(float x, float y, float radius, Colour colour) {
     const QPoint c = ToDevice(x, y);
     const int r = static_cast<int>(std::lround(radius * dpr_ / TwipsPerPixel));
     const int width = static_cast<int>(std::lround(drawWidth_ * dpr_));
+    if (width > 1) {
+        RingSpans(c, r, width, SpanFiller(colour));
+        Drawn();
+        return;
+    }
+    const int m = r + 3;
+    Touching(QRect(c.x() - m, c.y() - m, 2 * m + 1, 2 * m + 1));
     QPainter& p = Painter();
-    p.setPen(QPen(ToQt(colour), width <= 1 ? 0 : width));
+    p.setPen(QPen(ToQt(colour), 0));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, r, r);
-    const int m = r + width + 2;
-    Touched(QRect(c.x() - m, c.y() - m, 2 * m + 1, 2 * m + 1));
+    Drawn();
 }
 
 void ImageSurface::Fill() {
@@ -136,7 +195,8 @@ void ImageSurface::Fill() {
     p.fillRect(image_.rect(), ToQt(back_));
     if (!picture_.isNull())
         p.drawImage(QPoint(0, 0), picture_);
-    Touched(image_.rect());
+    changed_.TouchAll();
+    Drawn();
 }
 
 void ImageSurface::ClearSurface() {
@@ -175,8 +235,9 @@ void ImageSurface::SetSurfacePicture(const Picture& picture) {
     picture_ = RenderPicture(picture, dpr_);
     if (!picture_.isNull()) {
         picture_.setDevicePixelRatio(1.0); // drawn in device pixels
+        Touching(picture_.rect());
         Painter().drawImage(QPoint(0, 0), picture_);
-        Touched(picture_.rect());
+        Drawn();
     }
 }
 
@@ -206,14 +267,15 @@ void ImageSurface::PrintString(const QString& text) {
     const qreal y = currentY_ * dpr_ / TwipsPerPixel;
     QFont font = font_;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_.pixelSize() * dpr_))));
+    const qreal advance = metrics.horizontalAdvance(text);
+    Touching(QRectF(x - 2, y, advance * dpr_ + 4, metrics.height() * dpr_ + 2).toAlignedRect());
     QPainter& p = Painter();
     p.setFont(font);
     p.setPen(ToQt(fore_));
     const qreal ascent = QFontMetricsF(font).ascent();
     p.drawText(QPointF(x, y + ascent), text);
-    const qreal advance = metrics.horizontalAdvance(text);
-    Touched(QRectF(x - 2, y, advance * dpr_ + 4, metrics.height() * dpr_ + 2).toAlignedRect());
     currentX_ += PixelsToTwips(static_cast<float>(advance));
+    Drawn();
 }
 
 void ImageSurface::PrintText(const std::vector<PrintItem>& items, bool endOfLine) {
@@ -236,29 +298,53 @@ void ImageSurface::PrintText(const std::vector<PrintItem>& items, bool endOfLine
 void ImageSurface::PaintOnto(QPainter& painter, const QRect& rect) {
     if (painter_)
         painter_->end(), painter_.reset();
+    // Onto a window's image of the same pixels, unscaled, the rows are copied as they are:
+    // a painter's image drawing costs thousands of instructions for each of the small
+    // rectangles a tick sends.
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (dpr_ == 1 && device && device->devType() == QInternal::Image &&
+        painter.deviceTransform().type() <= QTransform::TxTranslate) {
+        auto& window = *static_cast<QImage*>(device);
+        if ((window.format() == QImage::Format_RGB32 ||
+             window.format() == QImage::Format_ARGB32_Premultiplied) &&
+            window.devicePixelRatio() == 1) {
+            const QPoint offset = painter.deviceTransform().map(QPoint(0, 0));
+            const QRect target =
+                rect.translated(offset) & window.rect() & image_.rect().translated(offset);
+            const std::size_t bytes = static_cast<std::size_t>(target.width()) * 4;
+            for (int y = target.top(); y <= target.bottom(); ++y)
+                std::memcpy(reinterpret_cast<quint32*>(window.scanLine(y)) + target.left(),
+                            reinterpret_cast<const quint32*>(image_.constScanLine(y - offset.y())) +
+                                target.left() - offset.x(),
+                            bytes);
+            return;
+        }
+    }
     const QRectF source(rect.topLeft() * dpr_, rect.size() * dpr_);
     painter.drawImage(QRectF(rect), image_, source);
 }
 
 void ImageSurface::FlushDrawing() {
-    if (dirty_.isEmpty())
+    if (changed_.Empty())
         return;
     if (painter_) {
         painter_->end();
         painter_.reset();
     }
+    const std::vector<QRect> changed = changed_.TakeChanged(image_);
     QRegion logical;
-    for (const QRect& r : dirty_) {
-        logical += QRect(static_cast<int>(std::floor(r.x() / dpr_)),
-                         static_cast<int>(std::floor(r.y() / dpr_)),
-                         static_cast<int>(std::ceil(r.width() / dpr_)) + 1,
-                         static_cast<int>(std::ceil(r.height() / dpr_)) + 1);
+    for (const QRect& r : changed) {
+        if (dpr_ == 1)
+            logical += r;
+        else
+            logical += QRect(static_cast<int>(std::floor(r.x() / dpr_)),
+                             static_cast<int>(std::floor(r.y() / dpr_)),
+                             static_cast<int>(std::ceil(r.width() / dpr_)) + 1,
+                             static_cast<int>(std::ceil(r.height() / dpr_)) + 1);
     }
-    dirty_ = QRegion();
-    if (QThread::currentThread()->loopLevel() == 0)
-        target_.repaint(logical);
-    else
-        target_.update(logical);
+    if (logical.isEmpty())
+        return;
+    target_.repaint(logical);
 }
 
 } // namespace plat

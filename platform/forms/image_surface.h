@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/changed_tiles.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/layout.h"
 #include "platform/runtime/surface.h"
@@ -7,16 +8,16 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace plat {
 
 // A form's persistent drawing surface: an image the size of the screen, so that covering,
 // uncovering or resizing the window never loses what was drawn. Drawing is aliased, in
 // whole device pixels, so that drawing a line again in the back colour leaves no trace.
-// Only the changed region is sent to the screen.
+// Only the pixels that really changed are sent to the screen, in few rectangles.
 class ImageSurface : public Surface {
   public:
     ImageSurface(QWidget& target, Colour backColor, const FontSpec& font);
@@ -53,9 +54,9 @@ class ImageSurface : public Surface {
 
     // Paints the part of the surface inside `rect` (widget pixels) onto the target.
     void PaintOnto(QPainter& painter, const QRect& rect);
-    // Sends what changed since the last flush to the screen: at once when no event loop
-    // runs (so a handler that never returns still shows its drawing as it draws), else
-    // as an update request.
+    // Sends what changed since the last flush to the screen, at once. Handlers flush when
+    // they end; with no event loop running every drawing flushes, so that a handler that
+    // never returns still shows its drawing as it draws.
     void FlushDrawing();
     // The average character width of the print font, in twips: one TabTo column.
     float ColumnWidth() const;
@@ -64,7 +65,19 @@ class ImageSurface : public Surface {
     QPainter& Painter();
     QPoint ToDevice(float x, float y) const;
     void StrokeLine(float x1, float y1, float x2, float y2, Colour colour);
-    void Touched(const QRect& deviceRect);
+    // Fills rows of pixels in one colour, for the wide strokes.
+    struct RowFill {
+        ImageSurface& surface;
+        quint32 pixel;
+        uchar* bits;
+        qsizetype stride;
+        int width, height;
+        void operator()(int y, int first, int end) const;
+    };
+    RowFill SpanFiller(Colour colour);
+    // Before drawing inside a rectangle of device pixels, and once it is drawn.
+    void Touching(const QRect& deviceRect);
+    void Drawn();
     void Fill();
     void NewLine();
     void PrintString(const QString& text);
@@ -73,7 +86,7 @@ class ImageSurface : public Surface {
     qreal dpr_;
     QImage image_;
     std::unique_ptr<QPainter> painter_;
-    QRegion dirty_;
+    ChangedTiles changed_;
     Colour fore_{0, 0, 0};
     Colour back_;
     int drawWidth_ = 1;
@@ -81,6 +94,8 @@ class ImageSurface : public Surface {
     QFont font_;
     QImage picture_;
     float currentX_ = 0, currentY_ = 0;
+    // The dots' shape for the last width drawn: per row, the pixels left out at each end.
+    std::vector<int> dotInset_;
 };
 
 } // namespace plat

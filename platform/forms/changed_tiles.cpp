@@ -1,0 +1,164 @@
+#include "platform/forms/changed_tiles.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat {
+
+ChangedTiles::ChangedTiles(QSize imageSize)
+    : size_(imageSize), columns_((imageSize.width() + Size - 1) / Size),
+      slot_(static_cast<std::size_t>(columns_ * ((imageSize.height() + Size - 1) / Size)), -1) {}
+
+QRect ChangedTiles::TileRect(int tile) const {
+    const int x = (tile % columns_) * Size;
+    const int y = (tile / columns_) * Size;
+    return QRect(x, y, std::min(Size, size_.width() - x), std::min(Size, size_.height() - y));
+}
+
+namespace {
+
+// One tile's rows, copied or compared in whole tile widths where the tile lies inside the
+// image (the copies then compile to a few wide moves), else in what lies inside.
+constexpr int RowBytes = 16 * 4;
+
+// The unchanged pixels that may be sent along to spare a rectangle.
+constexpr int MergeWaste = 32 * 32;
+
+// The image's pixels, looked up once for all the rows of a tile.
+struct Pixels {
+    explicit Pixels(const QImage& image) : bits(image.constBits()), stride(image.bytesPerLine()) {}
+    const quint32* Row(int y, int x) const {
+        return reinterpret_cast<const quint32*>(bits + y * stride) + x;
+    }
+    const uchar* bits;
+    qsizetype stride;
+};
+
+void CopyRows(quint32* out, int stride, const Pixels& image, const QRect& t) {
+    const std::size_t bytes = static_cast<std::size_t>(t.width()) * 4;
+    for (int y = t.top(); y <= t.bottom(); ++y, out += stride) {
+        const quint32* line = image.Row(y, t.left());
+        if (bytes == RowBytes)
+            std::memcpy(out, line, RowBytes);
+        else
+            std::memcpy(out, line, bytes);
+    }
+}
+
+bool SameRow(const quint32* a, const quint32* b, int width) {
+    if (width != 16)
+        return std::memcmp(a, b, static_cast<std::size_t>(width) * 4) == 0;
+    // Two pixels at a time.
+    quint64 difference = 0;
+    for (int x = 0; x < 16; x += 2) {
+        quint64 p, q;
+        std::memcpy(&p, a + x, 8);
+        std::memcpy(&q, b + x, 8);
+        difference |= p ^ q;
+    }
+    return difference == 0;
+}
+
+// The pixels of a tile that differ from those saved before, as the smallest rectangle that
+// holds them; empty when none does. Most tiles drawn again come out unchanged, so the rows
+// are only compared until the first difference.
+QRect Difference(const quint32* before, int stride, const Pixels& image, const QRect& t) {
+    int y = t.top();
+    while (y <= t.bottom() && SameRow(before, image.Row(y, t.left()), t.width())) {
+        ++y;
+        before += stride;
+    }
+    if (y > t.bottom())
+        return {};
+    const int top = y;
+    int bottom = y;
+    quint32 columns[16] = {};
+    for (; y <= t.bottom(); ++y, before += stride) {
+        const quint32* line = image.Row(y, t.left());
+        quint32 row = 0;
+        for (int x = 0; x < t.width(); ++x) {
+            columns[x] |= before[x] ^ line[x];
+            row |= before[x] ^ line[x];
+        }
+        if (row)
+            bottom = y;
+    }
+    int left = 0, right = t.width() - 1;
+    while (!columns[left])
+        ++left;
+    while (!columns[right])
+        --right;
+    return QRect(QPoint(t.left() + left, top), QPoint(t.left() + right, bottom));
+}
+
+// The rectangle that holds both.
+QRect Both(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+} // namespace
+
+void ChangedTiles::Touch(const QImage& image, const QRect& rect) {
+    const QRect r = rect & QRect(QPoint(0, 0), size_);
+    if (all_ || r.isEmpty())
+        return;
+    for (int ty = r.top() / Size; ty <= r.bottom() / Size; ++ty)
+        for (int tx = r.left() / Size; tx <= r.right() / Size; ++tx)
+            TouchTile(image, ty * columns_ + tx);
+}
+
+void ChangedTiles::TouchTile(const QImage& image, int tile) {
+    int& slot = slot_[static_cast<std::size_t>(tile)];
+    if (slot >= 0)
+        return;
+    slot = static_cast<int>(touched_.size());
+    touched_.push_back(tile);
+    if (used_ + Size * Size > saved_.size())
+        saved_.resize(std::max<std::size_t>(2 * saved_.size(), 64 * Size * Size));
+    CopyRows(saved_.data() + used_, Size, Pixels(image), TileRect(tile));
+    used_ += Size * Size;
+}
+
+void ChangedTiles::TouchAll() {
+    all_ = true;
+}
+
+std::vector<QRect> ChangedTiles::TakeChanged(const QImage& image) {
+    std::vector<QRect> rects;
+    if (all_) {
+        rects.emplace_back(QPoint(0, 0), size_);
+    } else {
+        const Pixels pixels(image);
+        for (int tile : touched_) {
+            const quint32* before =
+                saved_.data() +
+                static_cast<std::size_t>(slot_[static_cast<std::size_t>(tile)]) * Size * Size;
+            const QRect changed = Difference(before, Size, pixels, TileRect(tile));
+            if (changed.isEmpty())
+                continue;
+            // Neighbouring changes go as one rectangle when that adds only a few pixels to
+            // send: each rectangle costs the screen far more than a pixel does.
+            bool merged = false;
+            for (QRect& r : rects) {
+                const QRect both = Both(r, changed);
+                if (both.width() * both.height() <=
+                    r.width() * r.height() + changed.width() * changed.height() + MergeWaste) {
+                    r = both;
+                    merged = true;
+                    break;
+                }
+            }
+            if (!merged)
+                rects.push_back(changed);
+        }
+    }
+    for (int tile : touched_)
+        slot_[static_cast<std::size_t>(tile)] = -1;
+    touched_.clear();
+    used_ = 0;
+    all_ = false;
+    return rects;
+}
+
+} // namespace plat

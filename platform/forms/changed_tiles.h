@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+namespace plat {
+
+// What drawing has really changed in an image since the last flush. Before each drawing
+// the tiles it may reach are remembered as they were; at the flush only the tiles whose
+// pixels now differ are reported. A face that draws its whole picture again at every tick
+// thus sends the screen only the few pixels that moved, in few rectangles.
+class ChangedTiles {
+  public:
+    explicit ChangedTiles(QSize imageSize);
+
+    // Before drawing inside `rect` (image pixels; clipped to the image).
+    void Touch(const QImage& image, const QRect& rect);
+    // Before drawing the pixels from `first` to `end` (excluded) of row y, inside the image.
+    void TouchRow(const QImage& image, int y, int first, int end) {
+        const int row = (y / Size) * columns_;
+        for (int tile = row + first / Size; tile <= row + (end - 1) / Size; ++tile)
+            if (!all_ && slot_[static_cast<std::size_t>(tile)] < 0)
+                TouchTile(image, tile);
+    }
+    // Everything is to be sent, without comparing (the whole image was filled).
+    void TouchAll();
+    bool Empty() const { return touched_.empty() && !all_; }
+
+    // The changed parts, each as the smallest rectangle around it, and forgets the touches.
+    std::vector<QRect> TakeChanged(const QImage& image);
+
+  private:
+    static constexpr int Size = 16; // pixels across a tile
+    QRect TileRect(int tile) const;
+    void TouchTile(const QImage& image, int tile);
+
+    QSize size_;
+    int columns_;
+    std::vector<int> slot_;      // per tile: where its saved pixels are, or -1
+    std::vector<int> touched_;   // tiles touched since the last flush
+    std::vector<quint32> saved_; // their pixels before the first touch, Size x Size each;
+                                 // kept at its largest size between flushes
+    std::size_t used_ = 0;       // how much of it holds saved tiles
+    bool all_ = false;
+};
+
+} // namespace plat

@@ -1,0 +1,85 @@
+// The surface sends the screen only the pixels that really changed since the last flush.
+#include "forms/forms_fixture.h"
+
+#include <QEventLoop>
+#include <QPaintEvent>
+#include <QTimer>
+
+namespace {
+
+using formtest::Grey;
+using formtest::PlainForm;
+
+// What the form repaints, in its own pixels.
+class PaintLog : public QObject {
+  public:
+    explicit PaintLog(QWidget& form) { form.installEventFilter(this); }
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+class ChangedPixelsTest : public ::testing::Test {
+  protected:
+    fakes::TestServices svc;
+    PlainForm form{svc.services};
+    void SetUp() override {
+        form.Show();
+        formtest::Pump(20);
+    }
+    // One handler's drawing, run from the event loop as the form's events are.
+    QRegion Painted(const std::function<void()>& drawing) {
+        PaintLog log(form.widget());
+        QEventLoop loop;
+        QTimer::singleShot(0, [&] {
+            form.Dispatch(drawing);
+            loop.quit();
+        });
+        loop.exec();
+        return log.painted;
+    }
+};
+
+TEST_F(ChangedPixelsTest, OnlyWhatChangedIsSentAndInTightRectangles) {
+    form.SetDrawWidth(10);
+    const auto hand = [&](plat::Colour c) { form.DrawLine(3000, 2250, 4500, 750, c); };
+    // 200,150 to 300,50 in pixels, 10 wide: nothing beyond the line's bounds and its pen.
+    const QRegion first = Painted([&] { hand({255, 0, 0}); });
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_TRUE((first - QRect(194, 44, 112, 112)).isEmpty());
+    EXPECT_LT(first.rectCount(), 8);
+
+    EXPECT_TRUE(Painted([&] { hand({255, 0, 0}); }).isEmpty()) << "drawn again as it was";
+    EXPECT_TRUE(Painted([&] {
+                    form.DrawPoint(600, 600, {0, 0, 255});
+                    form.DrawPoint(600, 600, Grey);
+                }).isEmpty())
+        << "drawn and taken away in the same handler";
+
+    const QRegion erased = Painted([&] { hand(Grey); });
+    EXPECT_EQ(erased.boundingRect(), first.boundingRect());
+    EXPECT_EQ(formtest::CountNot(formtest::Shot(form), QColor(192, 192, 192)), 0);
+}
+
+TEST_F(ChangedPixelsTest, WideStrokesHaveRoundEndsAndRingsAHole) {
+    form.SetDrawWidth(10);
+    form.DrawCircle(1500, 1500, 150, {0, 0, 0});        // 100,100 radius 10
+    form.DrawLine(3000, 3000, 3000, 3000, {255, 0, 0}); // a dot 10 across at 200,200
+    const QImage shot = formtest::Shot(form);
+    EXPECT_EQ(shot.pixelColor(100, 100), QColor(192, 192, 192)) << "inside the ring";
+    EXPECT_EQ(shot.pixelColor(100, 110), QColor(0, 0, 0));
+    EXPECT_EQ(shot.pixelColor(114, 100), QColor(0, 0, 0));
+    EXPECT_EQ(shot.pixelColor(100, 116), QColor(192, 192, 192)) << "beyond the pen";
+    int across = 0;
+    for (int x = 190; x < 210; ++x)
+        across += shot.pixelColor(x, 200) == QColor(255, 0, 0);
+    EXPECT_EQ(across, 10);
+    EXPECT_NE(shot.pixelColor(195, 195), QColor(255, 0, 0)) << "round, not square";
+}
+
+} // namespace
