@@ -1,7 +1,7 @@
 #include "platform/forms/image_surface.h"
 
 #include "platform/forms/pictures.h"
-#include "platform/forms/raster_spans.h"
+#include "platform/forms/ring_spans.h"
 #include "platform/forms/units.h"
 #include "platform/runtime/conversions.h"
 
@@ -21,10 +21,6 @@ namespace {
 QColor ToQt(Colour c) {
     return QColor(c.r, c.g, c.b);
 }
-
-// A long stroke is remembered in pieces of about this many device pixels, so that only the
-// tiles along it are compared, not all of its bounds.
-constexpr int StrokePiece = 16;
 
 QSize ScreenPixels() {
     QSize size(800, 600);
@@ -93,26 +89,12 @@ void ImageSurface::StrokeLine(float x1, float y1, float x2, float y2, Colour col
     const QPoint a = ToDevice(x1, y1);
     const QPoint b = ToDevice(x2, y2);
     const int width = static_cast<int>(std::lround(drawWidth_ * dpr_));
-    if (width > 1) {
-        // Wide strokes are filled row by row: the hands of a clock face drawn at every tick
-        // cost a fraction of a painter's stroke, and touch only the tiles along them.
-        LineSpans(a, b, width, SpanFiller(colour));
-        Drawn();
-        return;
-    }
-    const QPoint d = b - a;
-    const int pieces = std::max(1, std::max(std::abs(d.x()), std::abs(d.y())) / StrokePiece);
-    for (int i = 0; i < pieces; ++i) {
-        const QPoint from = a + d * i / pieces;
-        const QPoint to = a + d * (i + 1) / pieces;
-        Touching(QRect(from, to).normalized().adjusted(-2, -2, 2, 2));
-    }
-    QPainter& p = Painter();
-    p.setPen(QPen(ToQt(colour), 0));
-    if (a == b)
-        p.drawPoint(a);
-    else
-        p.drawLine(a, b);
+    // The faces draw the same strokes at every tick: each shape's pixels come from Qt's
+    // rasteriser once, and drawing it is then a few row fills that touch only the tiles
+    // along it.
+    const RowFill fill = SpanFiller(colour);
+    for (const Span& s : strokes_.Spans(b - a, width))
+        fill(a.y() + s.y, a.x() + s.x0, a.x() + s.x1);
     Drawn();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/forms/changed_tiles.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/layout.h"
+#include "platform/forms/stroke_cache.h"
 #include "platform/runtime/surface.h"
 
 #include <QFont>
@@ -65,7 +66,7 @@ class ImageSurface : public Surface {
     QPainter& Painter();
     QPoint ToDevice(float x, float y) const;
     void StrokeLine(float x1, float y1, float x2, float y2, Colour colour);
-    // Fills rows of pixels in one colour, for the wide strokes.
+    // Fills rows of pixels in one colour, for the strokes.
     struct RowFill {
         ImageSurface& surface;
         quint32 pixel;
@@ -87,6 +88,7 @@ class ImageSurface : public Surface {
     QImage image_;
     std::unique_ptr<QPainter> painter_;
     ChangedTiles changed_;
+    StrokeCache strokes_;
     Colour fore_{0, 0, 0};
     Colour back_;
     int drawWidth_ = 1;
