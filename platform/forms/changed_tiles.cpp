@@ -7,7 +7,8 @@ namespace plat {
 
 ChangedTiles::ChangedTiles(QSize imageSize)
     : size_(imageSize), columns_((imageSize.width() + Size - 1) / Size),
-      slot_(static_cast<std::size_t>(columns_ * ((imageSize.height() + Size - 1) / Size)), -1) {}
+      slot_(static_cast<std::size_t>(columns_ * ((imageSize.height() + Size - 1) / Size)), -1),
+      drawn_(slot_.size(), 0) {}
 
 QRect ChangedTiles::TileRect(int tile) const {
     const int x = (tile % columns_) * Size;
@@ -101,7 +102,7 @@ QRect Both(const QRect& a, const QRect& b) {
 
 void ChangedTiles::Touch(const QImage& image, const QRect& rect) {
     const QRect r = rect & QRect(QPoint(0, 0), size_);
-    if (all_ || r.isEmpty())
+    if (r.isEmpty())
         return;
     for (int ty = r.top() / Size; ty <= r.bottom() / Size; ++ty)
         for (int tx = r.left() / Size; tx <= r.right() / Size; ++tx)
@@ -109,10 +110,17 @@ void ChangedTiles::Touch(const QImage& image, const QRect& rect) {
 }
 
 void ChangedTiles::TouchTile(const QImage& image, int tile) {
-    int& slot = slot_[static_cast<std::size_t>(tile)];
-    if (slot >= 0)
-        return;
-    slot = static_cast<int>(touched_.size());
+    char& drawn = drawn_[static_cast<std::size_t>(tile)];
+    if (!drawn) {
+        drawn = 1;
+        drawnList_.push_back(tile);
+    }
+    if (!all_ && slot_[static_cast<std::size_t>(tile)] < 0)
+        Remember(image, tile);
+}
+
+void ChangedTiles::Remember(const QImage& image, int tile) {
+    slot_[static_cast<std::size_t>(tile)] = static_cast<int>(touched_.size());
     touched_.push_back(tile);
     if (used_ + Size * Size > saved_.size())
         saved_.resize(std::max<std::size_t>(2 * saved_.size(), 64 * Size * Size));
@@ -122,6 +130,22 @@ void ChangedTiles::TouchTile(const QImage& image, int tile) {
 
 void ChangedTiles::TouchAll() {
     all_ = true;
+    for (int tile : drawnList_)
+        drawn_[static_cast<std::size_t>(tile)] = 0;
+    drawnList_.clear();
+}
+
+std::vector<QRect> ChangedTiles::TakeDrawn(const QImage& image) {
+    std::vector<QRect> tiles;
+    tiles.reserve(drawnList_.size());
+    for (int tile : drawnList_) {
+        drawn_[static_cast<std::size_t>(tile)] = 0;
+        if (!all_ && slot_[static_cast<std::size_t>(tile)] < 0)
+            Remember(image, tile);
+        tiles.push_back(TileRect(tile));
+    }
+    drawnList_.clear();
+    return tiles;
 }
 
 std::vector<QRect> ChangedTiles::TakeChanged(const QImage& image) {

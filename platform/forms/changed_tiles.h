@@ -21,12 +21,18 @@ class ChangedTiles {
     void TouchRow(const QImage& image, int y, int first, int end) {
         const int row = (y / Size) * columns_;
         for (int tile = row + first / Size; tile <= row + (end - 1) / Size; ++tile)
-            if (!all_ && slot_[static_cast<std::size_t>(tile)] < 0)
+            if (!drawn_[static_cast<std::size_t>(tile)] ||
+                (!all_ && slot_[static_cast<std::size_t>(tile)] < 0))
                 TouchTile(image, tile);
     }
-    // Everything is to be sent, without comparing (the whole image was filled).
+    // Everything is to be sent, without comparing (the whole image was filled), and
+    // nothing has been drawn on it since.
     void TouchAll();
     bool Empty() const { return touched_.empty() && !all_; }
+
+    // The tiles drawn on since the image was last filled whole, touched before they are
+    // cleared; outside them the image holds its fill. Forgets that they were drawn on.
+    std::vector<QRect> TakeDrawn(const QImage& image);
 
     // The changed parts, each as the smallest rectangle around it, and forgets the touches.
     std::vector<QRect> TakeChanged(const QImage& image);
@@ -35,6 +41,8 @@ class ChangedTiles {
     static constexpr int Size = 16; // pixels across a tile
     QRect TileRect(int tile) const;
     void TouchTile(const QImage& image, int tile);
+    // Saves a tile's pixels as they are before this flush's first drawing on it.
+    void Remember(const QImage& image, int tile);
 
     QSize size_;
     int columns_;
@@ -44,6 +52,8 @@ class ChangedTiles {
                                  // kept at its largest size between flushes
     std::size_t used_ = 0;       // how much of it holds saved tiles
     bool all_ = false;
+    std::vector<char> drawn_;    // per tile: drawn on since the last whole fill
+    std::vector<int> drawnList_; // those tiles
 };
 
 } // namespace plat

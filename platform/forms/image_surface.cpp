@@ -175,16 +175,32 @@ void ImageSurface::DrawCircle(float x, float y, float radius, Colour colour) {
 void ImageSurface::Fill() {
     QPainter& p = Painter();
     p.fillRect(image_.rect(), ToQt(back_));
-    if (!picture_.isNull())
-        p.drawImage(QPoint(0, 0), picture_);
     changed_.TouchAll();
+    if (!picture_.isNull()) {
+        Touching(picture_.rect());
+        p.drawImage(QPoint(0, 0), picture_);
+    }
     Drawn();
 }
 
 void ImageSurface::ClearSurface() {
-    Fill();
+    // Outside what was drawn since the last fill the surface holds the back colour still:
+    // only that is filled again, and only what it changes is sent.
+    const quint32 pixel = qRgb(back_.r, back_.g, back_.b);
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (const QRect& tile : changed_.TakeDrawn(image_))
+        for (int y = tile.top(); y <= tile.bottom(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(bits + y * stride);
+            std::fill(line + tile.left(), line + tile.right() + 1, pixel);
+        }
+    if (!picture_.isNull()) {
+        Touching(picture_.rect());
+        Painter().drawImage(QPoint(0, 0), picture_);
+    }
     currentX_ = 0;
     currentY_ = 0;
+    Drawn();
 }
 
 void ImageSurface::SetBackColor(Colour c) {

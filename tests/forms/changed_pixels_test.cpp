@@ -66,6 +66,22 @@ TEST_F(ChangedPixelsTest, OnlyWhatChangedIsSentAndInTightRectangles) {
     EXPECT_EQ(formtest::CountNot(formtest::Shot(form), QColor(192, 192, 192)), 0);
 }
 
+TEST_F(ChangedPixelsTest, AClearSendsOnlyWhatWasDrawnSinceAndWipesIt) {
+    form.SetDrawWidth(10);
+    const QRegion dot = Painted([&] { form.DrawPoint(1500, 1500, {255, 0, 0}); });
+    const QRegion cleared = Painted([&] { form.ClearSurface(); });
+    EXPECT_EQ(cleared, dot);
+    EXPECT_EQ(formtest::CountNot(formtest::Shot(form), QColor(192, 192, 192)), 0);
+    EXPECT_TRUE(Painted([&] { form.ClearSurface(); }).isEmpty()) << "nothing left to clear";
+
+    // A new back colour fills everything.
+    const QRegion recoloured = Painted([&] { form.SetBackColor({0, 128, 0}); });
+    EXPECT_EQ(recoloured.boundingRect(), form.widget().rect());
+    Painted([&] { form.DrawPoint(1500, 1500, {255, 0, 0}); });
+    Painted([&] { form.ClearSurface(); });
+    EXPECT_EQ(formtest::CountNot(formtest::Shot(form), QColor(0, 128, 0)), 0);
+}
+
 TEST_F(ChangedPixelsTest, WideStrokesHaveRoundEndsAndRingsAHole) {
     form.SetDrawWidth(10);
     form.DrawCircle(1500, 1500, 150, {0, 0, 0});        // 100,100 radius 10
