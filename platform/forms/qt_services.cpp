@@ -41,6 +41,12 @@ std::string QtDialogs::AskText(const std::string& prompt, const std::optional<st
 }
 
 void QtBeeper::Beep() {
+    // About as long as the bell itself rings.
+    constexpr auto Ringing = std::chrono::milliseconds(100);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - rung_ < Ringing)
+        return;
+    rung_ = now;
     QApplication::beep();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/services.h"
 
+#include <chrono>
+
 namespace plat {
 
 // Modal message and input boxes on Qt, blocking input to every window of the program
@@ -14,9 +16,15 @@ class QtDialogs : public Dialogs {
                         const std::string& defaultText) override;
 };
 
+// The display's bell. A bell asked for while the last one still rings is not sent again: it
+// would sound no different, and a clock that beeps at every millisecond tick would load the
+// display with a thousand requests a second.
 class QtBeeper : public Beeper {
   public:
     void Beep() override;
+
+  private:
+    std::chrono::steady_clock::time_point rung_{};
 };
 
 // Starts programs detached and directly, never through a shell: the file is looked up
