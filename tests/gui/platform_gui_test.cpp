@@ -23,13 +23,14 @@ TEST(PlatformGui, ButtonAndTextBoxDriveTheSurface) {
 
     QImage shot = x.Screenshot();
     EXPECT_EQ(At(shot, g.topLeft() + QPoint(300, 20)), QColor(192, 192, 192));
-    EXPECT_EQ(At(shot, g.topLeft() + QPoint(60, 50)), QColor(255, 255, 0));
+    EXPECT_EQ(At(shot, g.topLeft() + QPoint(130, 64)), QColor(255, 255, 0));
+    EXPECT_EQ(At(shot, g.topLeft() + QPoint(40, 64)), QColor(0, 0, 0)) << "the label's border";
 
     x.Click(g.x() + 90, g.y() + 115); // the button
     gui::Pause(400);
     shot = x.Screenshot();
     EXPECT_EQ(At(shot, g.topLeft() + QPoint(300, 20)), QColor(0, 192, 0));
-    EXPECT_EQ(At(shot, g.topLeft() + QPoint(60, 50)), QColor(255, 255, 0)) << "label above";
+    EXPECT_EQ(At(shot, g.topLeft() + QPoint(130, 64)), QColor(255, 255, 0)) << "label above";
 
     x.Click(g.x() + 90, g.y() + 175); // the text box
     x.Type(QStringLiteral("blu"));
