@@ -98,6 +98,11 @@ struct Program::Parts {
 };
 
 Program::Program(int& argc, char** argv, const char* name) {
+    // The surfaces send the X display a few small changed rectangles at every tick. Through
+    // shared memory Qt waits for the server to have read the segment before it draws the
+    // next frame, a round trip at every tick; through the socket it does not.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication::setApplicationName(QString::fromLatin1(name));
     app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
