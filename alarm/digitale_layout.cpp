@@ -27,7 +27,10 @@ LayoutDigitale Layout(const Costruzione& c) {
                   .clientHeight = 8595,
                   .windowState = plat::WindowState::Maximised,
                   .maxButton = false,
-                  .font = SansSerif(24)};
+                  .font = SansSerif(24),
+                  // The grey the load gives it, from the start: the surface is then filled
+                  // once, not twice, before the window first shows.
+                  .backColor = plat::PaletteColour(7)};
     l.Text1 = {.place = {c.Messaggi.left, c.Messaggi.top, 2775, 285},
                .font = SansSerif(8.25f),
                .alignment = plat::Alignment::Centre};
