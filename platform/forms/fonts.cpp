@@ -17,12 +17,13 @@ QString InstalledFamily(const std::string& designName) {
     return QString::fromStdString(designName);
 }
 
-QFont MakeFont(const FontSpec& spec) {
-    QFont font(InstalledFamily(spec.name));
-    font.setFamilies(QStringList() << InstalledFamily(spec.name) << QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(PointsToPixels(spec.size)))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont MakeFont(const FontSpec& wanted) {
+    QFont font(InstalledFamily(wanted.name));
+    font.setFamilies(QStringList()
+                     << InstalledFamily(wanted.name) << QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(PointsToPixels(wanted.size)))));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }

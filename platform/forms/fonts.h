@@ -16,6 +16,6 @@ struct FontSpec {
 // Debian installs (Liberation for the metric-compatible ones, URW Z003 for the script
 // face), with DejaVu as the fallback, so text looks alike on every machine.
 QString InstalledFamily(const std::string& designName);
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& wanted);
 
 } // namespace plat

@@ -212,21 +212,21 @@ void ImageSurface::SetBackColor(Colour c) {
     Fill();
 }
 
-void ImageSurface::SetFont(const FontSpec& spec) {
-    fontSpec_ = spec;
-    font_ = MakeFont(spec);
+void ImageSurface::SetFont(const FontSpec& wanted) {
+    fontSpec_ = wanted;
+    font_ = MakeFont(wanted);
 }
 
 void ImageSurface::SetFontName(const std::string& name) {
-    FontSpec spec = fontSpec_;
-    spec.name = name;
-    SetFont(spec);
+    FontSpec wanted = fontSpec_;
+    wanted.name = name;
+    SetFont(wanted);
 }
 
 void ImageSurface::SetFontSize(float points) {
-    FontSpec spec = fontSpec_;
-    spec.size = points;
-    SetFont(spec);
+    FontSpec wanted = fontSpec_;
+    wanted.size = points;
+    SetFont(wanted);
 }
 
 void ImageSurface::SetSurfacePicture(const Picture& picture) {

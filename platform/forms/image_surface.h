@@ -49,7 +49,7 @@ class ImageSurface : public Surface {
     void SetCurrentY(float y) { currentY_ = y; }
 
     const FontSpec& Font() const { return fontSpec_; }
-    void SetFont(const FontSpec& spec);
+    void SetFont(const FontSpec& wanted);
     // The picture drawn at the top-left under everything; stays across clearing.
     void SetSurfacePicture(const Picture& picture);
 

@@ -28,13 +28,13 @@ Timer::~Timer() {
 
 void Timer::Arm() {
     const bool on = running_ && enabled_ && interval_ > 0;
-    itimerspec spec{};
+    itimerspec deadline{};
     if (on) {
-        spec.it_interval.tv_sec = interval_ / 1000;
-        spec.it_interval.tv_nsec = static_cast<long>(interval_ % 1000) * 1000000L;
-        spec.it_value = spec.it_interval;
+        deadline.it_interval.tv_sec = interval_ / 1000;
+        deadline.it_interval.tv_nsec = static_cast<long>(interval_ % 1000) * 1000000L;
+        deadline.it_value = deadline.it_interval;
     }
-    timerfd_settime(fd_, 0, &spec, nullptr);
+    timerfd_settime(fd_, 0, &deadline, nullptr);
     notifier_->setEnabled(on);
 }
 

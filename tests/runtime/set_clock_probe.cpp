@@ -2,42 +2,26 @@
 // already shows, and reports how each refusal reads. It must only ever run without the
 // right to set the clock, so it first makes sure of that and stops, having called
 // nothing, when the right is still there.
+#include "fakes/sys_time_right.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/system_clock.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
 
-constexpr int kMaySetTheClock = 3;
-constexpr int kCannotTell = 5;
 constexpr int kSetSucceeded = 4;
-constexpr unsigned kCapSysTime = 25;
-
-// 1 when CAP_SYS_TIME is among the effective capabilities, 0 when not, -1 when unknown.
-int HasSysTime() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("CapEff:", 0) == 0) {
-            const unsigned long long caps = std::stoull(line.substr(7), nullptr, 16);
-            return static_cast<int>((caps >> kCapSysTime) & 1u);
-        }
-    }
-    return -1;
-}
 
 } // namespace
 
 int main() {
-    const int has = HasSysTime();
+    const int has = fakes::HasSysTime();
     if (has != 0) {
         std::printf("not run: %s\n", has > 0 ? "CAP_SYS_TIME held" : "capabilities unknown");
-        return has > 0 ? kMaySetTheClock : kCannotTell;
+        return has > 0 ? fakes::kMaySetTheClock : fakes::kCannotTell;
     }
     plat::SystemClock clock;
     const double now = clock.Now().value;

@@ -3,42 +3,23 @@
 // ever run without the right to set the clock, so that the request can only go to the time
 // service of the bus it is pointed at; while it holds the right it stops, having called
 // nothing.
+#include "fakes/sys_time_right.h"
 #include "platform/runtime/failure.h"
 #include "velmo/app/timedated_clock.h"
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
-namespace {
-
-constexpr int kMaySetTheClock = 3;
-constexpr int kCannotTell = 5;
-constexpr unsigned kCapSysTime = 25;
-
-// 1 when CAP_SYS_TIME is among the effective capabilities, 0 when not, -1 when unknown.
-int HasSysTime() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("CapEff:", 0) == 0) {
-            const unsigned long long caps = std::stoull(line.substr(7), nullptr, 16);
-            return static_cast<int>((caps >> kCapSysTime) & 1u);
-        }
-    }
-    return -1;
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2)
         return 2;
-    const int has = HasSysTime();
+    const int has = fakes::HasSysTime();
     if (has != 0) {
         std::printf("not run: %s\n", has > 0 ? "CAP_SYS_TIME held" : "capabilities unknown");
-        return has > 0 ? kMaySetTheClock : kCannotTell;
+        return has > 0 ? fakes::kMaySetTheClock : fakes::kCannotTell;
     }
     QCoreApplication app(argc, argv);
     velmo::TimedatedClock clock;
