@@ -10,14 +10,22 @@ QColor At(const QImage& shot, QPoint p) {
     return shot.pixelColor(p);
 }
 
-TEST(PlatformGui, ButtonAndTextBoxDriveTheSurface) {
+// The demo program on its own display, its window's place on the screen.
+class PlatformGui : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(x.Ok());
+        ASSERT_TRUE(x.Launch(QStringLiteral(FORM_DEMO_PATH)));
+        const QString id = x.WaitForWindow(QStringLiteral("^Prova Forms$"));
+        ASSERT_FALSE(id.isEmpty());
+        gui::Pause(300);
+        g = x.WindowGeometry(id);
+    }
     gui::XSession x;
-    ASSERT_TRUE(x.Ok());
-    ASSERT_TRUE(x.Launch(QStringLiteral(FORM_DEMO_PATH)));
-    const QString id = x.WaitForWindow(QStringLiteral("^Prova Forms$"));
-    ASSERT_FALSE(id.isEmpty());
-    gui::Pause(300);
-    const QRect g = x.WindowGeometry(id);
+    QRect g;
+};
+
+TEST_F(PlatformGui, ButtonAndTextBoxDriveTheSurface) {
     // 15 twips to a pixel: the window is 600 x 400 pixels, its label at (40, 40).
     EXPECT_EQ(g.size(), QSize(600, 400));
 
@@ -40,14 +48,7 @@ TEST(PlatformGui, ButtonAndTextBoxDriveTheSurface) {
     EXPECT_EQ(At(shot, g.topLeft() + QPoint(350, 290)), QColor(0, 192, 0));
 }
 
-TEST(PlatformGui, AccessKeyClicksTheButton) {
-    gui::XSession x;
-    ASSERT_TRUE(x.Ok());
-    ASSERT_TRUE(x.Launch(QStringLiteral(FORM_DEMO_PATH)));
-    const QString id = x.WaitForWindow(QStringLiteral("^Prova Forms$"));
-    ASSERT_FALSE(id.isEmpty());
-    gui::Pause(300);
-    const QRect g = x.WindowGeometry(id);
+TEST_F(PlatformGui, AccessKeyClicksTheButton) {
     x.Click(g.x() + 300, g.y() + 20); // activate the window on its free area
     x.Key(QStringLiteral("alt+c"));
     gui::Pause(500);
