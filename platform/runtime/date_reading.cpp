@@ -1,3 +1,4 @@
+#include "characters.h"
 #include "conversions.h"
 #include "failure.h"
 
@@ -8,12 +9,8 @@ namespace plat {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using detail::IsBlank;
+using detail::IsDigit;
 
 struct Reading {
     std::optional<CivilDate> date;

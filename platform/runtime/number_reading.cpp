@@ -1,3 +1,4 @@
+#include "characters.h"
 #include "conversions.h"
 #include "failure.h"
 
@@ -10,12 +11,8 @@ namespace plat {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using detail::IsBlank;
+using detail::IsDigit;
 
 // The parts of a written number: value = digits (with the point after the first `point`
 // of them) times ten to the exponent.
