@@ -27,7 +27,9 @@ trap cleanup EXIT
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${disp#:}" ] && break; sleep 0.05; done
 
 # The program must never be able to set this machine's clock from here.
+# A session bus of its own would outlive the run, so none is offered either.
 DISPLAY="$disp" DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent" \
+  DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent}" \
   setpriv --inh-caps=-sys_time --bounding-set=-sys_time "$bin" >/dev/null 2>&1 &
 app_pid=$!
 

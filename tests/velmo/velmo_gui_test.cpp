@@ -72,15 +72,22 @@ TEST_F(VelmoGui, FillsTheScreenFramelessOutOfTheTaskBarAndShowsTheFaceWithinASec
         << "no decorations asked for: " << hints.toStdString();
     EXPECT_TRUE(hints.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")));
 
+    // The face is whole once a tick has drawn the ring; under load the screen may lag a
+    // moment behind, so look again until every part is there or the time is up.
+    const QRect brand(5160 / 15, 4080 / 15, 2775 / 15, 735 / 15); // Label2, blue letters
     QImage shot;
-    const bool ring = Within(2500, [&] {
+    Within(2500, [&] {
         shot = x.Screenshot();
-        return CountWithin(shot, QColor(255, 0, 0), RingInner - 1, RingOuter + 1) > 150;
+        return CountWithin(shot, QColor(255, 0, 0), RingInner - 1, RingOuter + 1) > 150 &&
+               CountWithin(shot, QColor(0, 0, 255), RingInner - 1, RingOuter + 1) > 150 &&
+               CountWithin(shot, QColor(255, 255, 0), 12, 3200 / 15.0) > 250 &&
+               CountWithin(shot, QColor(0, 0, 255), 12, 2500 / 15.0, brand) > 150 &&
+               CountWithin(shot, QColor(255, 0, 0), 12, 3400 / 15.0) > 200;
     });
-    ASSERT_TRUE(ring) << "no five-minute ticks on the ring";
+    ASSERT_GT(CountWithin(shot, QColor(255, 0, 0), RingInner - 1, RingOuter + 1), 150)
+        << "no five-minute ticks on the ring";
     EXPECT_GT(CountWithin(shot, QColor(0, 0, 255), RingInner - 1, RingOuter + 1), 150)
         << "minute ticks";
-    const QRect brand(5160 / 15, 4080 / 15, 2775 / 15, 735 / 15); // Label2, blue letters
     EXPECT_GT(CountWithin(shot, QColor(255, 255, 0), 12, 3200 / 15.0), 250) << "minute hand";
     EXPECT_GT(CountWithin(shot, QColor(0, 0, 255), 12, 2500 / 15.0, brand), 150) << "hour hand";
     EXPECT_GT(CountWithin(shot, QColor(255, 0, 0), 12, 3400 / 15.0), 200) << "seconds hand";
