@@ -4,10 +4,5 @@
 set -euo pipefail
 build="${1:?usage: callgrind.sh BUILD_DIR [TICKS]}"
 ticks="${2:-1000}"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-valgrind --tool=callgrind --callgrind-out-file="$out/cg" \
-  --toggle-collect='clockcore::TickOrologio::operator()()' \
-  "$build/bench/clockcore/clockcore_tick_ripetuto" "$ticks" >/dev/null 2>"$out/log"
-total="$(callgrind_annotate "$out/cg" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')"
-echo "instructions per tick: $((total / ticks)) ($total over $ticks ticks)"
+exec "$(dirname "$0")/../callgrind_per_tick.sh" "$build/bench/clockcore/clockcore_tick_ripetuto" \
+  'clockcore::TickOrologio::operator()()' "$ticks"
