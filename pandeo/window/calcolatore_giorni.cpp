@@ -7,11 +7,11 @@
 namespace pandeo {
 
 // The days from today to a typed date: signed in the box, without sign on Label1. The
-// present moment is read afresh for each count.
+// present moment is read afresh for each count. A time alone names no day to count to.
 void Calcolatore::Calcola_Click() {
     try {
         const std::string risposta = services().AskText("Digitare una data nella forma gg/mm/aa");
-        const plat::DateTime data = plat::ToDateTime(risposta);
+        const plat::DateTime data = plat::DateValueOf(risposta);
         const std::int32_t n = plat::DaysBetween(services().CurrentDateTime(), data);
         services().ShowMessage("Numero di giorni dalla data odierna:" + plat::ValueText(n), 0);
 

@@ -81,6 +81,11 @@ DateTime ToDateTime(const Variant& v); // a number, date-time or empty (0) passe
 // Whether v is a date-time or a text ToDateTime reads; false for numbers and empty.
 bool IsDateText(const Variant& v);
 
+// A text that names a day, read as ToDateTime reads it (a time after the date included);
+// a time alone names no day and fails with TypeMismatch, like any other text that is no
+// date.
+DateTime DateValueOf(std::string_view text);
+
 // The time of day a text reads as (the date part of a date and time is dropped, a date
 // alone reads as midnight).
 DateTime TimeValueOf(std::string_view text);

@@ -140,19 +140,30 @@ double TimeValue(const Reading& r) {
     return r.time ? TimeSerial(r.time->hour, r.time->minute, r.time->second) : 0.0;
 }
 
-} // namespace
-
-DateTime ToDateTime(const Variant& v) {
-    if (!v.IsText()) {
-        return DateTime{v.Number()};
-    }
-    const Reading r = ReadText(v.Text());
+DateTime Value(const Reading& r) {
     if (!r.date) {
         return DateTime{TimeValue(r)};
     }
     const double day = DateSerial(r.date->year, r.date->month, r.date->day);
     // Before 30 December 1899 the fraction counts the other way.
     return DateTime{day < 0 ? day - TimeValue(r) : day + TimeValue(r)};
+}
+
+} // namespace
+
+DateTime ToDateTime(const Variant& v) {
+    if (!v.IsText()) {
+        return DateTime{v.Number()};
+    }
+    return Value(ReadText(v.Text()));
+}
+
+DateTime DateValueOf(std::string_view text) {
+    const Reading r = ReadText(text);
+    if (!r.date) {
+        Raise(ErrorCode::TypeMismatch);
+    }
+    return Value(r);
 }
 
 bool IsDateText(const Variant& v) {

@@ -21,6 +21,7 @@ struct Parts {
     std::string digits;
     long point = 0;
     long exponent = 0;
+    bool hasExponent = false; // as NumberText and ValueText write the largest numbers
 };
 
 class Cursor {
@@ -97,10 +98,11 @@ double ToDouble(Parts p) {
         if (lead < 0) {
             return 0.0; // too small for a double
         }
-        // The largest doubles round to 15 digits beyond the range; their written form
-        // still reads back as the largest double.
+        // The largest doubles round to 15 digits beyond the range; their written form, which
+        // has an exponent, still reads back as the largest double. The same value spelt out
+        // in 309 digits is a number above the largest double like any other.
         p.digits.erase(p.digits.find_last_not_of('0') + 1);
-        if (lead != 308 || p.digits.compare("179769313486232") > 0) {
+        if (!p.hasExponent || lead != 308 || p.digits.compare("179769313486232") > 0) {
             Raise(ErrorCode::Overflow);
         }
         value = std::numeric_limits<double>::max();
@@ -126,7 +128,7 @@ double NumberValue(std::string_view text) {
     if (p.digits.empty()) {
         return 0.0;
     }
-    c.Exponent("EeDd", p.exponent);
+    p.hasExponent = c.Exponent("EeDd", p.exponent);
     return ToDouble(p);
 }
 
@@ -146,7 +148,7 @@ double DoubleValue(const Variant& v) {
     if (c.Take(',')) {
         p.digits += c.Digits();
     }
-    c.Exponent("Ee", p.exponent);
+    p.hasExponent = c.Exponent("Ee", p.exponent);
     c.SkipBlanks();
     if (!c.AtEnd()) {
         Raise(ErrorCode::TypeMismatch);

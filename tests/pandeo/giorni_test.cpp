@@ -63,7 +63,7 @@ TEST(Giorni, TodayTwelveDaysBeforeAndAfterAreCountedAndShown) {
 }
 
 TEST(Giorni, CancelOrNoDateShowsOnlyTheFailureAndChangesNothing) {
-    for (const char* risposta : {"", "domani", "31/02/24"}) {
+    for (const char* risposta : {"", "domani", "abc", "31/02/24", "10:30", "23:59:59"}) {
         SCOPED_TRACE(risposta);
         Finestra f;
         pandeo::Calcolatore& w = f.form;

@@ -88,6 +88,21 @@ TEST(DateTexts, RefusedTexts) {
     }
 }
 
+// A day must be named: a time alone, which ToDateTime reads, is no date here.
+TEST(DateTexts, DateValueOfWantsADay) {
+    for (const auto& c : kAccepted) {
+        const std::string text = c.text;
+        if (text.find(':') != std::string::npos && text.find_first_of("/-.") == std::string::npos) {
+            EXPECT_TRUE(FailsWith(ErrorCode::TypeMismatch, [&] { DateValueOf(text); })) << text;
+        } else {
+            EXPECT_EQ(DateValueOf(text).value, c.value) << text;
+        }
+    }
+    for (const char* text : {"", "abc", "2000", "31/02/2000", "25/12/2000 10"}) {
+        EXPECT_TRUE(FailsWith(ErrorCode::TypeMismatch, [&] { DateValueOf(text); })) << text;
+    }
+}
+
 TEST(DateTexts, NonTextsPassAsTheyAre) {
     EXPECT_EQ(ToDateTime(Variant(2.5)).value, 2.5);
     EXPECT_EQ(ToDateTime(Variant(DateTime{36526.25})).value, 36526.25);

@@ -11,6 +11,10 @@ namespace plat {
 namespace {
 
 const std::string kFourHundredDigits(400, '9');
+// The largest double written out in full, and the 15-digit rounding of it that lies above
+// the largest double.
+const std::string kLargestDouble = "17976931348623157" + std::string(292, '0');
+const std::string kLargestRoundedUp = "179769313486232" + std::string(294, '0');
 
 TEST(DoubleValue, ReadsRegionalTexts) {
     const std::pair<const char*, double> cases[] = {
@@ -46,8 +50,9 @@ TEST(DoubleValue, RefusesTextsThatSpellNoNumber) {
 }
 
 TEST(DoubleValue, OverflowsBeyondTheRangeOfADouble) {
-    for (const std::string& text : {kFourHundredDigits, "-" + kFourHundredDigits + ",5",
-                                    std::string("1E+400"), std::string("1,79769313486233E+308")}) {
+    for (const std::string& text :
+         {kFourHundredDigits, "-" + kFourHundredDigits + ",5", std::string("1E+400"),
+          std::string("1,79769313486233E+308"), kLargestRoundedUp, kLargestRoundedUp + ",5"}) {
         EXPECT_TRUE(FailsWith(ErrorCode::Overflow, [&] { DoubleValue(Variant(text)); }))
             << text.substr(0, 30);
     }
@@ -88,9 +93,22 @@ TEST(NumberValue, ReadsTheNumberATextBeginsWith) {
 }
 
 TEST(NumberValue, OverflowsBeyondTheRangeOfADouble) {
-    EXPECT_TRUE(FailsWith(ErrorCode::Overflow, [] { NumberValue("1e999"); }));
-    EXPECT_TRUE(FailsWith(ErrorCode::Overflow, [] { NumberValue(kFourHundredDigits); }));
-    EXPECT_TRUE(FailsWith(ErrorCode::Overflow, [] { NumberValue("-1D400 anni"); }));
+    for (const std::string& text :
+         {std::string("1e999"), kFourHundredDigits, std::string("-1D400 anni"), kLargestRoundedUp,
+          "-" + kLargestRoundedUp + " lire", kLargestRoundedUp + ".0", std::string(309, '9'),
+          std::string("1.79769313486233E+308")}) {
+        EXPECT_TRUE(FailsWith(ErrorCode::Overflow, [&] { NumberValue(text); }))
+            << text.substr(0, 30) << "... (" << text.size() << " characters)";
+    }
+}
+
+// The exponent text of the largest double stands for it, though its 15 digits round above.
+TEST(NumberValue, ReadsTheLargestDoubleInBothItsForms) {
+    const double max = std::numeric_limits<double>::max();
+    EXPECT_EQ(NumberValue(kLargestDouble), max);
+    EXPECT_EQ(NumberValue("-" + kLargestDouble), -max);
+    EXPECT_EQ(NumberValue(NumberText(max)), max) << NumberText(max);
+    EXPECT_EQ(NumberValue("1.79769313486232D308"), max);
 }
 
 TEST(NumberValue, ReadsBackWhatNumberTextWrites) {
