@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm: set by a click on the window, checked by the tick before its beep.
 #include "alarm/digitale.h"
 #include "platform/runtime/conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening credits: one line printed a character at a time in random colours, wiped,
 // and printed again, for as long as the program runs.
 #include "alarm/digitale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm clock: one window, built into two programs that differ only by the build
 // description the target names (COSTRUZIONE).
 #include "alarm/costruzione.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions per tick, counted by callgrind inside one function only:
 #   callgrind_per_tick.sh PROGRAM FUNCTION TICKS
 # PROGRAM runs TICKS ticks (its one argument); FUNCTION is the one whose calls are counted.

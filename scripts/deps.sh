@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by ./run and ./test: installs the Debian packages the suite needs, once.
 # Packages already installed are left alone, so a second run does not touch apt.
 
@@ -8,7 +9,7 @@ SUITE_PACKAGES=(
   xvfb xdotool x11-utils imagemagick util-linux
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
-TEST_PACKAGES=(python3-dbusmock)
+TEST_PACKAGES=(python3 python3-dbusmock)
 
 install_missing() {
   local missing=()

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # headless-shot.sh NAME BINARY: runs BINARY on a private Xvfb, waits until its window has
 # been painted, saves a screenshot and ends both processes.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outside alarm program that the alarm clock starts as "Sveglia.EXE".
 #include "alarm/sveglia/sveglia.h"
 #include "platform/forms/program.h"

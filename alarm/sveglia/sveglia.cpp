@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/sveglia/sveglia.h"
 
 #include "alarm/sveglia/sveglia_layout.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Instructions per tick of the running alarm clock, counted by callgrind.
 
 Usage: callgrind_tick.py [--seconds S] [--keep FILE] PROGRAM

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The alarm clock's whole-program figures, each measured on a private Xvfb 1920x1080 with
 # the shared measurement tools:  ./figures.sh BUILD_DIR
 #   dravino's ticks per second over 10 s, alone and beside a CPU-bound process on its CPU;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs ticks of dravino's window on test services, the clock moving 10 ms a tick through
 // whole minutes, so that every second and its erasures come in their share; for counting
 // the instructions of a tick with its painting and flushing under callgrind

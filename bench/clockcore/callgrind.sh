@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions per tick of the alarm clock's clock work and painting, counted by
 # callgrind inside the tick only: ./callgrind.sh BUILD_DIR [TICKS]
 set -euo pipefail

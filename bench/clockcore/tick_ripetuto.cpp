@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the alarm clock's tick a given number of times, for counting its instructions
 // under callgrind (see callgrind.sh).
 #include "banco.h"

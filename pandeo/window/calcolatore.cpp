@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pandeo/window/calcolatore.h"
 
 #include "clockcore/modello.h"

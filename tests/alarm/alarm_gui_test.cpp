@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two real alarm clocks on a private X server, without the right to set the clock:
 // their window and readout, the credits as they are printed, the alarm set by a click
 // that starts the Sveglia program, the chime label without the wall clock, and Fine.

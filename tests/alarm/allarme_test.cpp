@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm: set by a click on the window, fired by the tick once at its time, re-armed
 // only when the time of day falls below it.
 #include "digitale_fixture.h"

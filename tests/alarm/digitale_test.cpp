@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window of both builds: its load, the column each build puts where, the label that
 // starts the wall clock, and the end button.
 #include "digitale_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painted clock on the real window: what one tick leaves on the face, the hands that
 // seconds 59 and 0 take away, and no trail after a whole minute of ticks.
 #include "digitale_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm program the alarm clock starts: when it rang, a beep a second, and three ways
 // to stop it.
 #include "alarm/sveglia/sveglia.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumaria's opening credits: a line of 21 characters in palette colours, each on the
 // screen as soon as it is printed, then wiped; events are let through only between passes.
 #include "digitale_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "finestra_prova.h"
 #include "platform/runtime/failure.h"
 

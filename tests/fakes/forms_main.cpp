@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for the forms and gui suites: one QApplication for the whole run, on Qt's
 // offscreen platform unless the test asks for a display of its own.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surface sends the screen only the pixels that really changed since the last flush.
 #include "forms/forms_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Events as the forms layer delivers them: Load, Activate, Click routing, Change, Timer.
 #include "forms/forms_fixture.h"
 #include "platform/forms/graphics.h"

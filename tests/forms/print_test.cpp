@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PrintText: where texts, numbers and TabTo leave the print position, and where the text
 // lands on the surface.
 #include "forms/forms_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cached spans of a stroke cover exactly the pixels Qt's rasteriser paints for it,
 // wherever the stroke stands.
 #include "platform/forms/stroke_cache.h"

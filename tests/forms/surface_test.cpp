@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The persistent surface: aliased drawing that erases exactly, pen widths, clearing, and
 // the back colour rule the painters rely on.
 #include "forms/forms_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small program of the test suite (not a product): one form with a label, a button and
 // a text box, to drive the forms layer on a real X server.
 #include "platform/forms/command_button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar-calculator's window offscreen: opening, the calendar printed by a click on
 // the form, its checks and failures, Cancella, and clicks that must print nothing.
 #include "calcolatore_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculator does with what it cannot read or hold: the key raises the run-time
 // failure (the window shows its description), the fields stay as the steps before it left
 // them, and C brings back a calculator that works.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pandeo/engine/calcolatrice_piattaforma.h"
 #include "platform/runtime/failure.h"
 #include "tastiera.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The calendar-calculator's window offscreen on injected services, and the program itself
 # on a private X server.
 find_package(Qt6 REQUIRED COMPONENTS Test)

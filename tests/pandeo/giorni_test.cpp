@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calcola: the days from a typed date to today, in the box with their sign and on Label1
 // without it, with the two dates written into their boxes.
 #include "calcolatore_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed grid as it stands on the window's surface: read back from the pixels, its
 // lines break exactly at each Sunday after the first day, and the last digit of every
 // day of one weekday stands in the same place.

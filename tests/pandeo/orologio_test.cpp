@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock panel on the window's surface: painted round its centre at every tick,
 // Giorno rewritten with today's date, wiped with the printed calendar and painted again,
 // and a failure from its first step told in a box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar-calculator program on a private X server: its window with the
 // instructions, a calendar typed into the boxes, the keypad and Calcola, all by the
 // mouse and the keyboard, checked on screenshots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad's buttons bound to the calculator: captions in, readout out, the
 // division-by-zero warning before the readout changes, failures told and survived, and C
 // running the window's whole Load again.

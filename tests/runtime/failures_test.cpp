@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fails_with.h"
 #include "platform/runtime/surface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fails_with.h"
 #include "fakes/test_services.h"
 #include "platform/runtime/conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks the real clock to be set to a time beyond the day and to the time of day it
 // already shows, and reports how each refusal reads. It must only ever run without the
 // right to set the clock, so it first makes sure of that and stops, having called

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/system_clock.h"

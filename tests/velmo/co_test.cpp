@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-time window offscreen, on an injected clock that records every setting: the
 // interplay of its tick, its text box's Change and its three buttons.
 #include "platform/runtime/conversions.h"

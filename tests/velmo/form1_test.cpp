@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall-clock window offscreen, on an injected clock: the face at Load and at each
 // tick, the controls' stacking, and the buttons.
 #include "platform/runtime/conversions.h"

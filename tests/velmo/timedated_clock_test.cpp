@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall clock's clock when it may not set the time itself: what it asks of the time
 // service and how it reports the service's refusals. The service is a mock on a private
 // bus; the probe that asks runs without the right to set the clock, so the machine's time

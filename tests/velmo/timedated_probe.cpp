@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks the wall clock's clock to set the time of day given in seconds on its command line
 // and reports how that went: "set", or the failure's code and description. It must only
 // ever run without the right to set the clock, so that the request can only go to the time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall clock's program on a private X server, without the right to set the clock and
 // with no system bus: the full-screen face, the set-time window and its refusal, Fine, and
 // the start from the alarm clock's chime label.

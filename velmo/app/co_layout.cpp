@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "velmo/app/co_layout.h"
 
 #include "velmo/app/pictures.h"

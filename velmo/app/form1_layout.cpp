@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "velmo/app/form1_layout.h"
 
 #include "platform/runtime/failure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/program.h"
 #include "platform/forms/qt_services.h"
 #include "platform/runtime/lcg_random.h"

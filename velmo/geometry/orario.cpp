@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "velmo/geometry/orario.h"
 
 #include "platform/runtime/conversions.h"
