@@ -65,6 +65,11 @@ bool ActivationMovesTo(Form& form) {
     return true;
 }
 
+QWidget* ActiveFormWindow() {
+    Form* active = registry().active;
+    return active && active->widget().isVisible() ? &active->widget() : nullptr;
+}
+
 } // namespace detail
 
 std::int16_t YieldEvents() {

@@ -30,6 +30,9 @@ void FormDestroyed(Form& form);
 // The form that became active; false when it already was the program's active form
 // (coming back from a message box or from another application).
 bool ActivationMovesTo(Form& form);
+// The window of the program's active form, or null when no form is active. Qt's own active
+// window is null for a moment after a modal box closes; this one is not.
+QWidget* ActiveFormWindow();
 } // namespace detail
 
 // The program's process: the Qt application with Italian texts, the suite's look, and

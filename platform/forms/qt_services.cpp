@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/qt_services.h"
 
+#include "platform/forms/box_looks.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/program_lookup.h"
 
@@ -22,20 +23,23 @@ QString Title(const std::optional<std::string>& title) {
 
 void QtDialogs::ShowMessage(const std::string& text, MessageStyle style,
                             const std::optional<std::string>& title) {
-    QMessageBox box(style == MessageStyle::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    Title(title), QString::fromStdString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, Title(title), QString::fromStdString(text),
+                    QMessageBox::Ok, BoxOwner());
     box.setWindowModality(Qt::ApplicationModal);
+    ShapeMessageBox(box, style);
+    MakeRoomForTitle(box);
     box.exec();
 }
 
 std::string QtDialogs::AskText(const std::string& prompt, const std::optional<std::string>& title,
                                const std::string& defaultText) {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(BoxOwner());
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(Title(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
+    MakeRoomForTitle(dialog);
+    RemoveButtonPictures(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue().toStdString();
