@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/box_looks.h"
 
 #include "platform/forms/program.h"
