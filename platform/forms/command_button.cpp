@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/command_button.h"
 
+#include "platform/forms/button_face.h"
 #include "platform/forms/form.h"
 #include "platform/forms/pictures.h"
 #include "platform/forms/widget_looks.h"
@@ -8,29 +9,34 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace plat {
 
 namespace {
 
-// A push button that draws its picture centred above its caption.
+// A push button. A graphical one paints its own face: its back colour in a raised bevel,
+// sunken while pressed, the dotted focus rectangle when it has the focus, and its picture
+// centred above its caption inside the bevel. The others keep the style's look.
 class PictureButton : public QPushButton {
   public:
     PictureButton(QWidget* parent, const ButtonLayout& layout)
-        : QPushButton(parent), picture_(RenderPicture(layout.picture, devicePixelRatioF())) {}
+        : QPushButton(parent), graphical_(layout.graphical), face_(ToQColor(layout.backColor)),
+          picture_(layout.graphical ? RenderPicture(layout.picture, devicePixelRatioF())
+                                    : QImage()) {}
 
   protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        option.icon = QIcon();
-        p.drawControl(QStyle::CE_PushButton, option);
-
-        const QRect inner = rect().adjusted(2, 2, -2, -2);
+    void paintEvent(QPaintEvent* event) override {
+        if (!graphical_) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        const bool pressed = isDown();
+        PaintButtonFace(p, rect(), face_, pressed);
+        if (hasFocus())
+            PaintFocusRectangle(p, rect());
+        p.setClipRect(ButtonContents(rect(), false));
+        const QRect inner = ButtonContents(rect(), pressed);
         const int textHeight = text().isEmpty() ? 0 : fontMetrics().height();
         if (!picture_.isNull()) {
             const QSize size = picture_.size() / picture_.devicePixelRatio();
@@ -39,7 +45,7 @@ class PictureButton : public QPushButton {
             p.drawImage(QPoint(left, top), picture_);
         }
         if (textHeight > 0) {
-            const QRect textRect(inner.left(), inner.bottom() - textHeight, inner.width(),
+            const QRect textRect(inner.left(), inner.bottom() + 1 - textHeight, inner.width(),
                                  textHeight);
             const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic;
             p.setPen(palette().color(QPalette::ButtonText));
@@ -48,6 +54,8 @@ class PictureButton : public QPushButton {
     }
 
   private:
+    bool graphical_;
+    QColor face_;
     QImage picture_;
 };
 
@@ -61,11 +69,6 @@ CommandButton::CommandButton(Form& form, ButtonLayout layout)
     b.setFont(MakeFont(layout_.font.value_or(form.Font())));
     if (!layout_.toolTip.empty())
         b.setToolTip(QString::fromStdString(layout_.toolTip));
-    if (layout_.graphical) {
-        QPalette palette = b.palette();
-        palette.setColor(QPalette::Button, ToQColor(layout_.backColor));
-        b.setPalette(palette);
-    }
     SetPlace(layout_.place);
     QObject::connect(&b, &QPushButton::clicked, [this] { form_.Dispatch(onClick); });
     // The keys work wherever the focus is on the form, as long as its window is active.

@@ -2,6 +2,7 @@
 // The calendar-calculator's window offscreen: opening, the calendar printed by a click on
 // the form, its checks and failures, Cancella, and clicks that must print nothing.
 #include "calcolatore_fixture.h"
+#include "forms/looks_fixture.h"
 
 #include <QApplication>
 #include <optional>
@@ -59,6 +60,21 @@ TEST(Calcolatore, FocusStartsOnZeroAndTabWalksKeypadBoxesAndCommands) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(QApplication::focusWidget(), &w.Number[0].widget()) << "round again";
+}
+
+// Before any key is pressed, the dotted focus rectangle already stands on the 0 key alone.
+TEST(Calcolatore, TheFocusShowsOnZeroBeforeTheFirstKey) {
+    Finestra f;
+    const auto dots = [&](plat::Control& key) {
+        const formtest::ControlPixels px(f.form, key.widget());
+        int black = 0;
+        for (int x = 3; x < px.Width() - 3; ++x)
+            black += px.At(x, 3) == QColor(0, 0, 0);
+        return black;
+    };
+    EXPECT_GT(dots(f.form.Number[0]), 10);
+    EXPECT_EQ(dots(f.form.Number[1]), 0);
+    EXPECT_EQ(dots(f.form.Cancel), 0);
 }
 
 struct Caso {
