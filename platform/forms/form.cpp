@@ -5,6 +5,7 @@
 #include "platform/forms/program.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/units.h"
+#include "platform/forms/x11_window.h"
 #include "platform/runtime/failure.h"
 
 #include <QCloseEvent>
@@ -95,9 +96,9 @@ void Form::ApplyWindowFlags() {
         if (layout_.maxButton)
             flags |= Qt::WindowMaximizeButtonHint;
     }
-    // A tool window stays out of the task bar.
-    if (!layout_.showInTaskbar)
-        flags = (flags & ~Qt::Window) | Qt::Tool;
+    // A window out of the task bar stays a normal window (a tool window could not be full
+    // screen, and a window manager would keep it above the program's other windows); it
+    // asks for that state when it is shown.
     widget().setWindowFlags(flags);
 }
 
@@ -154,12 +155,17 @@ void Form::ShowWindow() {
         c->widget().raise();
     if (layout_.windowState == WindowState::Maximised) {
         if (layout_.borderStyle == BorderStyle::None) {
-            // Frameless and maximised is the whole screen, also where no window manager
-            // would honour a maximise request.
+            // Frameless and maximised is the whole screen: full screen for the window
+            // manager or the compositor, and the screen's geometry where no window manager
+            // would honour the request.
             w.setGeometry(screen->geometry());
-            w.show();
+            if (!layout_.showInTaskbar)
+                detail::KeepOutOfX11Taskbar(w);
+            w.showFullScreen();
         } else {
             w.setGeometry(screen->availableGeometry());
+            if (!layout_.showInTaskbar)
+                detail::KeepOutOfX11Taskbar(w);
             w.showMaximized();
         }
     } else {
@@ -168,6 +174,8 @@ void Form::ShowWindow() {
                           TwipsToWholePixels(layout_.screenPlace->top), w.width(), w.height());
         if (layout_.borderStyle == BorderStyle::FixedSingle)
             w.setFixedSize(w.size());
+        if (!layout_.showInTaskbar)
+            detail::KeepOutOfX11Taskbar(w);
         w.show();
     }
     // Before the event loop runs (the program's first window), wait until the window can

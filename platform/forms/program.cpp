@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/program.h"
 
+#include "platform/forms/display_check.h"
 #include "platform/forms/form.h"
 #include "platform/forms/qt_services.h"
 #include "platform/forms/units.h"
+#include "platform/forms/x11_window.h"
 #include "platform/runtime/lcg_random.h"
 #include "platform/runtime/system_clock.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QStyleFactory>
@@ -110,7 +113,13 @@ Program::Program(int& argc, char** argv, const char* name) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication::setApplicationName(QString::fromLatin1(name));
-    app_ = std::make_unique<QApplication>(argc, argv);
+    // One id names the program to the desktop: its menu entry, its icon, its metadata, the
+    // X11 window class and the Wayland app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_ID_PREFIX ".") +
+                                        QString::fromLatin1(name));
+    app_ = detail::OpenDisplay(argc, argv, name);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone/%1.svg").arg(name)));
+    detail::NameX11Windows();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     parts_ = std::make_unique<Parts>();

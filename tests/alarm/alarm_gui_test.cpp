@@ -117,7 +117,8 @@ class AlarmGui : public ::testing::Test {
         ASSERT_FALSE(x.WaitForWindow(Finestra).isEmpty());
         gui::Pause(500);
     }
-    // A visible window of one program (its class) with this title, waiting up to ms.
+    // A visible window of one program (its instance name, the program's file name) with this
+    // title, waiting up to ms.
     QString FinestraDi(const QString& classe, const QString& titolo, int ms = 5000) {
         QElapsedTimer t;
         t.start();
@@ -125,7 +126,7 @@ class AlarmGui : public ::testing::Test {
             const QStringList ids =
                 x.Run(QStringLiteral("xdotool"),
                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                       QStringLiteral("--class"), classe})
+                       QStringLiteral("--classname"), classe})
                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             for (const QString& id : ids)
                 if (x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id})

@@ -71,7 +71,14 @@ TEST_F(VelmoGui, FillsTheScreenFramelessOutOfTheTaskBarAndShowsTheFaceWithinASec
     const QString hints = x.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), face});
     EXPECT_TRUE(hints.contains(QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x1, 0x0")))
         << "no decorations asked for: " << hints.toStdString();
-    EXPECT_TRUE(hints.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")));
+    // Full screen and out of the task bar by its state, not by a window type: a window
+    // manager full-screens only normal windows.
+    EXPECT_TRUE(hints.contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"))) << hints.toStdString();
+    EXPECT_TRUE(hints.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+    EXPECT_TRUE(hints.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL")));
+    EXPECT_TRUE(
+        hints.contains(QStringLiteral("WM_CLASS(STRING) = \"velmo\", \"it.orologeria.velmo\"")));
+    EXPECT_TRUE(hints.contains(QStringLiteral("_NET_WM_ICON(CARDINAL)"))) << "the program's icon";
 
     // The face is whole once a tick has drawn the ring; under load the screen may lag a
     // moment behind, so look again until every part is there or the time is up.

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+namespace plat::detail {
+
+// On an X11 display, gives every top-level window of the program (forms and boxes alike)
+// the program's desktop id as its class, as the Wayland app id carries it, so that the
+// desktop matches the windows to their menu entry. Does nothing on other platforms.
+void NameX11Windows();
+
+// On an X11 display, asks that a window not yet mapped stay out of the task bar.
+void KeepOutOfX11Taskbar(QWidget& window);
+
+} // namespace plat::detail
