@@ -138,7 +138,12 @@ TEST(FormEvents, ATickThatOpensABoxIsNotReenteredWhileTheBoxIsOpen) {
         ticksWhileOpen = form.Ticks() - before;
     };
     form.Show();
-    Pump(60);
+    // A loaded machine delivers fewer ticks than one a millisecond: wait for them rather
+    // than for a fixed time, up to a limit far beyond what an idle machine needs.
+    QElapsedTimer waited;
+    waited.start();
+    while (form.Ticks() <= 5 && waited.elapsed() < 5000)
+        Pump(10);
     EXPECT_EQ(svc.dialogs.messages.size(), 1u);
     EXPECT_EQ(ticksWhileOpen, 0);
     EXPECT_GT(form.Ticks(), 5) << "ticks resume once the box is closed";
