@@ -10,6 +10,8 @@ SUITE_PACKAGES=(
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
 TEST_PACKAGES=(python3 python3-dbusmock)
+# For scripts/build-deb.sh only.
+PACKAGE_PACKAGES=(dpkg-dev debhelper lintian)
 
 install_missing() {
   local missing=()
