@@ -97,16 +97,18 @@ float ScreenHeight() {
 }
 
 struct Program::Parts {
-    SystemClock clock;
+    explicit Parts(std::unique_ptr<Clock> given)
+        : clock(given ? std::move(given) : std::make_unique<SystemClock>()) {}
+    std::unique_ptr<Clock> clock;
     QtDialogs dialogs;
     QtLauncher launcher;
     QtBeeper beeper;
     LcgRandom random;
-    Services services{clock, dialogs, launcher, beeper, random};
+    Services services{*clock, dialogs, launcher, beeper, random};
     QTranslator qtTranslator;
 };
 
-Program::Program(int& argc, char** argv, const char* name) {
+Program::Program(int& argc, char** argv, const char* name, std::unique_ptr<Clock> clock) {
     // The surfaces send the X display a few small changed rectangles at every tick. Through
     // shared memory Qt waits for the server to have read the segment before it draws the
     // next frame, a round trip at every tick; through the socket it does not.
@@ -122,7 +124,7 @@ Program::Program(int& argc, char** argv, const char* name) {
     detail::NameX11Windows();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
-    parts_ = std::make_unique<Parts>();
+    parts_ = std::make_unique<Parts>(std::move(clock));
     if (parts_->qtTranslator.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"),
                                   QStringLiteral("_"),
                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -36,10 +36,11 @@ QWidget* ActiveFormWindow();
 } // namespace detail
 
 // The program's process: the Qt application with Italian texts, the suite's look, and
-// the real run-time services.
+// the real run-time services. The clock is the computer's own unless the program brings
+// another (the wall clock brings one that may ask the desktop's time service).
 class Program {
   public:
-    Program(int& argc, char** argv, const char* name);
+    Program(int& argc, char** argv, const char* name, std::unique_ptr<Clock> clock = nullptr);
     ~Program();
     Services& services();
     int Run();

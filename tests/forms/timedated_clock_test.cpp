@@ -49,7 +49,7 @@ class TimeServiceTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         static int argc = 1;
-        static char name[] = "velmo_clock_test";
+        static char name[] = "timedated_clock_test";
         static char* argv[] = {name, nullptr};
         if (!QCoreApplication::instance())
             new QCoreApplication(argc, argv);
@@ -189,7 +189,9 @@ struct Refusal {
     std::string description;
 };
 
-void PrintTo(const Refusal& refusal, std::ostream* os) { *os << refusal.errorName; }
+void PrintTo(const Refusal& refusal, std::ostream* os) {
+    *os << refusal.errorName;
+}
 
 class TimeServiceRefusal : public TimeServiceTest, public ::testing::WithParamInterface<Refusal> {};
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "velmo/app/timedated_clock.h"
+#include "platform/forms/timedated_clock.h"
 
 #include "platform/runtime/failure.h"
 
@@ -10,7 +10,7 @@
 #include <QDateTime>
 #include <QTime>
 
-namespace velmo {
+namespace plat {
 
 namespace {
 
@@ -85,4 +85,4 @@ void TimedatedClock::SetTimeOfDay(int secondsSinceMidnight) {
     AskTimeService(secondsSinceMidnight);
 }
 
-} // namespace velmo
+} // namespace plat

@@ -3,20 +3,20 @@
 
 #include "platform/runtime/system_clock.h"
 
-namespace velmo {
+namespace plat {
 
 // The computer's clock for a program that an ordinary desktop user runs. It sets the time
 // itself when the process has the right to; when that is refused it asks the system's
 // time service on the system bus (org.freedesktop.timedate1), allowing it to ask the user
 // for authorisation. Its refusals fail with PermissionDenied and an Italian description;
 // with no such service at hand the failure is the plain PermissionDenied.
-class TimedatedClock : public plat::Clock {
+class TimedatedClock : public Clock {
   public:
-    plat::DateTime Now() override;
+    DateTime Now() override;
     void SetTimeOfDay(int secondsSinceMidnight) override;
 
   private:
-    plat::SystemClock system_;
+    SystemClock system_;
 };
 
-} // namespace velmo
+} // namespace plat

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Asks the wall clock's clock to set the time of day given in seconds on its command line
+// Asks the time-service clock to set the time of day given in seconds on its command line
 // and reports how that went: "set", or the failure's code and description. It must only
 // ever run without the right to set the clock, so that the request can only go to the time
 // service of the bus it is pointed at; while it holds the right it stops, having called
 // nothing.
 #include "fakes/sys_time_right.h"
+#include "platform/forms/timedated_clock.h"
 #include "platform/runtime/failure.h"
-#include "velmo/app/timedated_clock.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         return has > 0 ? fakes::kMaySetTheClock : fakes::kCannotTell;
     }
     QCoreApplication app(argc, argv);
-    velmo::TimedatedClock clock;
+    plat::TimedatedClock clock;
     try {
         clock.SetTimeOfDay(std::stoi(argv[1]));
         std::printf("set\n");
