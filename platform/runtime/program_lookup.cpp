@@ -17,6 +17,28 @@ bool IsExecutableFile(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
+bool OthersMayWrite(const struct stat& st) {
+    return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// A PATH entry is trusted only where nobody but the owner (or root) could have put the
+// file there or changed it since: a relative entry would run whatever the working
+// directory holds, and a directory others may write, whatever they dropped into it. In a
+// sticky directory others cannot replace a file they do not own, so one of root's or
+// ours is kept.
+bool IsTrustedOnPath(const std::string& dir, const std::string& file) {
+    struct stat d {
+    }, f{};
+    if (dir.empty() || dir.front() != '/' || stat(dir.c_str(), &d) != 0 ||
+        stat(file.c_str(), &f) != 0 || OthersMayWrite(f)) {
+        return false;
+    }
+    if (!OthersMayWrite(d)) {
+        return true;
+    }
+    return (d.st_mode & S_ISVTX) != 0 && (f.st_uid == 0 || f.st_uid == geteuid());
+}
+
 std::vector<std::string> Candidates(const std::string& name) {
     std::vector<std::string> names{name};
     constexpr std::size_t ext = 4; // ".exe"
@@ -32,11 +54,8 @@ std::vector<std::string> Candidates(const std::string& name) {
     return names;
 }
 
-std::vector<std::string> Directories(const std::string& first, const std::string& path) {
+std::vector<std::string> PathDirectories(const std::string& path) {
     std::vector<std::string> dirs;
-    if (!first.empty()) {
-        dirs.push_back(first);
-    }
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t end = std::min(path.find(':', start), path.size());
@@ -60,12 +79,24 @@ std::optional<std::string> ResolveProgram(const std::string& name,
         return IsExecutableFile(name) ? std::optional(name) : std::nullopt;
     }
     const auto names = Candidates(name);
-    for (const auto& dir : Directories(directoryOfRunningProgram, pathVariable)) {
+    const auto inDirectory = [&](const std::string& dir,
+                                 bool onPath) -> std::optional<std::string> {
         for (const auto& candidate : names) {
             const std::string full = (std::filesystem::path(dir) / candidate).string();
-            if (IsExecutableFile(full)) {
+            if (IsExecutableFile(full) && (!onPath || IsTrustedOnPath(dir, full))) {
                 return full;
             }
+        }
+        return std::nullopt;
+    };
+    if (!directoryOfRunningProgram.empty()) {
+        if (auto found = inDirectory(directoryOfRunningProgram, false)) {
+            return found;
+        }
+    }
+    for (const auto& dir : PathDirectories(pathVariable)) {
+        if (auto found = inDirectory(dir, true)) {
+            return found;
         }
     }
     return std::nullopt;

@@ -7,12 +7,15 @@
 namespace plat {
 
 // The full path of the program a file name names, or nothing when there is none. A bare
-// name is looked for in the running program's directory, then in each directory of
-// pathVariable (":"-separated; empty entries are skipped, so the working directory is
-// never searched by accident). In each directory the name itself comes first; a name
-// ending in ".EXE" (any case) then also matches its lower-case stem ("VELMO.EXE" finds
-// "velmo"). Only regular files that may be executed count. A name holding a "/" is not
-// searched: it is returned when it names such a file.
+// name is looked for in the running program's directory, then in each absolute directory
+// of pathVariable (":"-separated; empty and relative entries are skipped, so the working
+// directory is never searched; an empty pathVariable finds nothing beyond the program's
+// own directory). On PATH a file that others than its owner may write (group or world
+// write permission) is passed over, and so is every file in a directory that others may
+// write, unless the directory is sticky and the file is root's or ours. In each directory
+// the name itself comes first; a name ending in ".EXE" (any case) then also matches its
+// lower-case stem ("VELMO.EXE" finds "velmo"). Only regular files that may be executed
+// count. A name holding a "/" is not searched: it is returned when it names such a file.
 std::optional<std::string> ResolveProgram(const std::string& name,
                                           const std::string& directoryOfRunningProgram,
                                           const std::string& pathVariable);

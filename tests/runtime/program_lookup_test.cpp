@@ -85,5 +85,89 @@ TEST_F(ResolveProgramTest, EmptyPathEntriesDoNotSearchTheWorkingDirectory) {
     EXPECT_EQ(ResolveProgram("here", "", In("path1") + ":" + In("cwd")), In("cwd/here"));
 }
 
+// One PATH directory and one program in it, with the modes and owner of each case, in a
+// temporary directory of its own.
+struct PathCase {
+    const char* what;
+    fs::perms directory;
+    fs::perms file;
+    bool ownedByAnother; // the file belongs to a user who is neither root nor us
+    bool found;
+    friend void PrintTo(const PathCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class PathTrustTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PathTrustTest, OnlyDirectoriesAndFilesNobodyElseMayWriteAreSearched) {
+    const PathCase& c = GetParam();
+    if (c.ownedByAnother && geteuid() != 0) {
+        GTEST_SKIP() << "giving a file to another user needs root";
+    }
+    char pattern[] = "/tmp/path-trust-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = pattern;
+    const fs::path dir = root / "bin";
+    fs::create_directory(dir);
+    const fs::path file = dir / "sveglia";
+    std::ofstream(file) << "#!/bin/sh\n";
+    fs::permissions(file, c.file);
+    if (c.ownedByAnother) {
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    }
+    fs::permissions(dir, c.directory);
+
+    const auto found = ResolveProgram("Sveglia.EXE", "", dir.string());
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::remove_all(root);
+    EXPECT_EQ(found, c.found ? std::optional(file.string()) : std::nullopt);
+}
+
+constexpr auto kRwxr_xr_x = static_cast<fs::perms>(0755);
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PathTrustTest,
+    ::testing::Values(
+        PathCase{"plain", kRwxr_xr_x, kRwxr_xr_x, false, true},
+        PathCase{"anothersFileInAPlainDirectory", kRwxr_xr_x, kRwxr_xr_x, true, true},
+        PathCase{"worldWritableDirectory", static_cast<fs::perms>(0777), kRwxr_xr_x, false, false},
+        PathCase{"groupWritableDirectory", static_cast<fs::perms>(0775), kRwxr_xr_x, false, false},
+        PathCase{"worldWritableFile", kRwxr_xr_x, static_cast<fs::perms>(0757), false, false},
+        PathCase{"groupWritableFile", kRwxr_xr_x, static_cast<fs::perms>(0775), false, false},
+        PathCase{"ourFileInAStickyDirectory", static_cast<fs::perms>(01777), kRwxr_xr_x, false,
+                 true},
+        PathCase{"anothersFileInAStickyDirectory", static_cast<fs::perms>(01777), kRwxr_xr_x, true,
+                 false},
+        PathCase{"writableFileInAStickyDirectory", static_cast<fs::perms>(01777),
+                 static_cast<fs::perms>(0777), false, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ResolveProgramTest, RelativePathEntriesAreNeverSearched) {
+    const fs::path before = fs::current_path();
+    fs::current_path(root / "cwd");
+    const std::pair<const char*, const char*> cases[] = {
+        {".", "here"}, {"../cwd", "here"}, {"cwd", "here"}, {"../path1", "sveglia"}};
+    for (const auto& [entry, name] : cases) {
+        EXPECT_EQ(ResolveProgram(name, "", entry), std::nullopt) << entry;
+    }
+    fs::current_path(before);
+}
+
+TEST_F(ResolveProgramTest, AnUntrustedDirectoryIsPassedOverForTheNextOne) {
+    Executable("cwd/sveglia");
+    fs::permissions(root / "cwd", static_cast<fs::perms>(0777));
+    EXPECT_EQ(ResolveProgram("sveglia", "", In("cwd") + ":" + In("path1")), In("path1/sveglia"));
+}
+
+TEST_F(ResolveProgramTest, AnEmptyPathFindsOnlyWhatIsBesideTheProgram) {
+    EXPECT_EQ(ResolveProgram("VELMO.EXE", In("prog"), ""), In("prog/velmo"));
+    EXPECT_EQ(ResolveProgram("sveglia", In("prog"), ""), std::nullopt);
+    EXPECT_EQ(ResolveProgram("sveglia", "", ""), std::nullopt);
+}
+
+TEST_F(ResolveProgramTest, TheProgramsOwnDirectoryNeedsNoPathTrust) {
+    // Where the program itself was installed is where its companions are.
+    fs::permissions(root / "prog", static_cast<fs::perms>(0775));
+    EXPECT_EQ(ResolveProgram("velmo", In("prog"), In("path2")), In("prog/velmo"));
+}
+
 } // namespace
 } // namespace plat
