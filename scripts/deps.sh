@@ -9,7 +9,7 @@ SUITE_PACKAGES=(
   xvfb xdotool x11-utils imagemagick util-linux
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
-TEST_PACKAGES=(python3 python3-dbusmock)
+TEST_PACKAGES=(python3 python3-dbusmock desktop-file-utils appstream man-db weston qt6-wayland)
 # For scripts/build-deb.sh only.
 PACKAGE_PACKAGES=(dpkg-dev debhelper lintian)
 
