@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/image_surface.h"
 
+#include "platform/forms/frame_pacer.h"
 #include "platform/forms/pictures.h"
 #include "platform/forms/ring_spans.h"
 #include "platform/forms/units.h"
@@ -343,7 +344,18 @@ void ImageSurface::FlushDrawing() {
     }
     if (logical.isEmpty())
         return;
-    target_.repaint(logical);
+    Present(logical);
+}
+
+void ImageSurface::Present(const QRegion& region) {
+    // Before the event loop runs nothing would tell when a frame is shown.
+    if (QThread::currentThread()->loopLevel() == 0 || !FramePacer::Paces()) {
+        target_.repaint(region);
+        return;
+    }
+    if (!pacer_)
+        pacer_ = std::make_unique<FramePacer>(target_);
+    pacer_->Present(region);
 }
 
 } // namespace plat

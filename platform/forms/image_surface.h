@@ -16,6 +16,8 @@
 
 namespace plat {
 
+class FramePacer;
+
 // A form's persistent drawing surface: an image the size of the screen, so that covering,
 // uncovering or resizing the window never loses what was drawn. Drawing is aliased, in
 // whole device pixels, so that drawing a line again in the back colour leaves no trace.
@@ -81,6 +83,9 @@ class ImageSurface : public Surface {
     void Touching(const QRect& deviceRect);
     void Drawn();
     void Fill();
+    // Sends `region` (widget pixels) to the screen now, or, where the compositor paces the
+    // frames, once the last frame is on screen.
+    void Present(const QRegion& region);
     void NewLine();
     void PrintString(const QString& text);
 
@@ -99,6 +104,8 @@ class ImageSurface : public Surface {
     float currentX_ = 0, currentY_ = 0;
     // The dots' shape for the last width drawn: per row, the pixels left out at each end.
     std::vector<int> dotInset_;
+    // Holds back what changes while a frame is on its way to a compositor.
+    std::unique_ptr<FramePacer> pacer_;
 };
 
 } // namespace plat

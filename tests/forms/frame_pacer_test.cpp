@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/forms/frame_pacer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// A window that keeps the region of every paint it gets.
+class PaintLog : public QWidget {
+  public:
+    std::vector<QRegion> paints;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override { paints.push_back(event->region()); }
+};
+
+class FramePacerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.resize(200, 100);
+        window.show();
+        WaitFor([&] { return !window.paints.empty(); });
+        window.paints.clear();
+    }
+    template <class Done> void WaitFor(Done done, int ms = 2000) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    PaintLog window;
+    plat::FramePacer pacer{window};
+};
+
+TEST_F(FramePacerTest, ChangesWhileAFrameIsOnItsWayGoOutTogetherInTheNextFrame) {
+    pacer.Present(QRect(0, 0, 10, 10));
+    ASSERT_EQ(window.paints.size(), 1u) << "the first change is sent at once";
+    EXPECT_EQ(window.paints[0], QRegion(0, 0, 10, 10));
+
+    pacer.Present(QRect(50, 50, 5, 5));
+    pacer.Present(QRect(100, 20, 5, 5));
+    EXPECT_EQ(window.paints.size(), 1u) << "held until the frame before is shown";
+
+    WaitFor([&] { return window.paints.size() > 1; });
+    ASSERT_EQ(window.paints.size(), 2u);
+    EXPECT_EQ(window.paints[1], QRegion(50, 50, 5, 5) + QRegion(100, 20, 5, 5))
+        << "the held changes go as one frame, and nothing else is painted for it";
+
+    // Once a frame goes by with nothing held, the next change is sent at once again.
+    WaitFor([] { return false; }, 100);
+    pacer.Present(QRect(1, 1, 2, 2));
+    EXPECT_EQ(window.paints.size(), 3u);
+}
+
+TEST_F(FramePacerTest, AHiddenWindowIsNotWaitedOn) {
+    pacer.Present(QRect(0, 0, 10, 10));
+    window.hide();
+    pacer.Present(QRect(20, 20, 10, 10));
+    window.show();
+    WaitFor([&] { return window.paints.size() > 1; });
+    window.paints.clear();
+    pacer.Present(QRect(30, 30, 4, 4));
+    ASSERT_FALSE(window.paints.empty()) << "a change after showing again goes out at once";
+    EXPECT_EQ(window.paints.back(), QRegion(30, 30, 4, 4));
+}
+
+} // namespace
