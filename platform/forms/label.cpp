@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/label.h"
 
+#include "platform/forms/caption_fit.h"
 #include "platform/forms/form.h"
 #include "platform/forms/pictures.h"
 #include "platform/forms/widget_looks.h"
@@ -14,7 +15,8 @@ namespace plat {
 namespace {
 
 // A QLabel that reports a left click released over it, with an optional single border
-// drawn in black whatever the colour of its text.
+// drawn in black whatever the colour of its text. A text in a room of one line is drawn on
+// that line, condensed where it would overflow; a taller room wraps it at words.
 class ClickableLabel : public QLabel {
   public:
     ClickableLabel(QWidget* parent, std::function<void()> clicked)
@@ -31,11 +33,26 @@ class ClickableLabel : public QLabel {
             clicked_();
     }
     void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        if (border_) {
+        // A bordered text keeps a pixel clear of its border on either side.
+        const QRect room = border_ ? contentsRect().adjusted(1, 0, -1, 0) : contentsRect();
+        const FittedCaption fit = FitCaption(text(), font(), room.size());
+        if (fit.oneLine && !text().isEmpty()) {
             QPainter p(this);
-            p.setPen(Qt::black);
-            p.drawRect(rect().adjusted(0, 0, -1, -1));
+            p.setFont(fit.font);
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(room, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+        } else {
+            QLabel::paintEvent(event);
+        }
+        if (border_) {
+            // Filled, not stroked, so that at any device pixel ratio the border takes the
+            // outermost pixels and nothing of the label lies outside it.
+            QPainter p(this);
+            const QRect r = rect();
+            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+            p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
+            p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::black);
+            p.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
         }
     }
 

@@ -1,18 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/text_box.h"
 
+#include "platform/forms/caption_fit.h"
 #include "platform/forms/form.h"
 #include "platform/forms/widget_looks.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace plat {
 
+namespace {
+
+// A line edit whose text, when it would overflow the box, is shown condensed in the same
+// face and size so that it stays whole.
+class FittingLineEdit : public QLineEdit {
+  public:
+    FittingLineEdit(QWidget* parent, const QFont& font) : QLineEdit(parent), font_(font) {
+        setFont(font_);
+        connect(this, &QLineEdit::textChanged, [this] { Fit(); });
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        Fit();
+    }
+
+  private:
+    // Where the line edit lays its text: inside its frame and its own small side margins.
+    QSize Room() const {
+        constexpr int SideMargin = 2;
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect contents = style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                                   .marginsRemoved(textMargins());
+        return contents.adjusted(SideMargin, 0, -SideMargin, 0).size();
+    }
+    void Fit() {
+        const QFont fitted = FitCaption(text(), font_, Room()).font;
+        if (fitted != font())
+            setFont(fitted);
+    }
+    QFont font_;
+};
+
+} // namespace
+
 TextBox::TextBox(Form& form, TextBoxLayout layout)
-    : Control(form, new QLineEdit(&form.widget()), layout.place, true), layout_(std::move(layout)) {
+    : Control(form,
+              new FittingLineEdit(&form.widget(), MakeFont(layout.font.value_or(form.Font()))),
+              layout.place, true),
+      layout_(std::move(layout)) {
     QLineEdit& e = edit();
     e.setAlignment(ToQtAlignment(layout_.alignment) | Qt::AlignVCenter);
-    e.setFont(MakeFont(layout_.font.value_or(form.Font())));
     if (!layout_.toolTip.empty())
         e.setToolTip(QString::fromStdString(layout_.toolTip));
     QPalette palette = e.palette();

@@ -68,6 +68,9 @@ std::int16_t Mul16(std::int16_t a, std::int16_t b);
 // the nearest second, see DatePart) as "dd/mm/yyyy"; both as "dd/mm/yyyy hh:mm:ss". A
 // time alone that rounds up to 24:00:00 is written "00:00:00".
 std::string DateTimeText(DateTime v);
+// The Italian short date, "dd/mm/yy", for a label that has no room for the year whole; the
+// time of day is dropped. Years 100 to 9999, as DatePart.
+std::string ShortDateText(DateTime v);
 
 // Texts read as a date-time (blanks around are ignored):
 //   times   "h:m", "h:m:s" (one or two digits a field; hours 0-23, minutes and

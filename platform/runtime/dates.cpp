@@ -36,6 +36,13 @@ std::string DateTimeText(DateTime v) {
     return date + " " + TimeText(time);
 }
 
+std::string ShortDateText(DateTime v) {
+    const CivilDate d = DatePart(v);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", d.day, d.month, d.year % 100);
+    return buf;
+}
+
 std::int32_t DaysBetween(DateTime from, DateTime to) {
     const double days = std::trunc(to.value) - std::trunc(from.value);
     if (!(days >= std::numeric_limits<std::int32_t>::min() &&

@@ -82,6 +82,20 @@ TEST(DateTimeText, TimeAloneDateAloneOrBoth) {
     }
 }
 
+TEST(ShortDateText, TwoDigitsEachWithoutTheTime) {
+    const std::pair<double, const char*> cases[] = {
+        {DateSerial(2026, 12, 22), "22/12/26"},
+        {DateSerial(2000, 1, 1) + TimeSerial(23, 59, 59), "01/01/00"},
+        {DateSerial(1999, 3, 5), "05/03/99"},
+        {DateSerial(2009, 10, 31), "31/10/09"},
+        {-1.25, "29/12/99"},
+    };
+    for (const auto& [v, text] : cases) {
+        EXPECT_EQ(ShortDateText(DateTime{v}), text) << v;
+    }
+    EXPECT_TRUE(FailsWith(ErrorCode::Overflow, [] { ShortDateText(DateTime{1e300}); }));
+}
+
 TEST(DaysBetween, CountsMidnights) {
     struct Case {
         double from, to;

@@ -38,7 +38,7 @@ class SetTimeWindow : public ::testing::Test {
 
 TEST_F(SetTimeWindow, OpensOnCambiaAndTodaysDateAndGoThenCannotReadTheText) {
     EXPECT_EQ(co.Text.Text(), "Cambia");
-    EXPECT_EQ(co.Label.Caption(), "15/03/2024");
+    EXPECT_EQ(co.Label.Caption(), "15/03/24");
     EXPECT_TRUE(svc.clock.setCalls.empty());
     Click(co.GO);
     EXPECT_EQ(Messages(), Texts{TypeMismatch});

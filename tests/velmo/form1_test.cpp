@@ -225,13 +225,13 @@ TEST(Form1Buttons, VaiLoadsTheSetTimeWindowOnceAndAfterItsCloseAnew) {
     velmotest::Click(v.form1.Vai);
     ASSERT_TRUE(v.co.Loaded());
     EXPECT_TRUE(v.co.widget().isVisible());
-    EXPECT_EQ(v.co.Label.Caption(), "15/03/2024");
+    EXPECT_EQ(v.co.Label.Caption(), "15/03/24");
     velmotest::Tick(v.co, v.co.Timer1);
     EXPECT_EQ(v.co.Text.Text(), "10:20:30");
 
     v.svc.clock.now = plat::DateTime{plat::DateSerial(2024, 3, 16) + 0.5};
     velmotest::Click(v.form1.Vai);
-    EXPECT_EQ(v.co.Label.Caption(), "15/03/2024") << "not loaded again";
+    EXPECT_EQ(v.co.Label.Caption(), "15/03/24") << "not loaded again";
     EXPECT_EQ(v.co.Text.Text(), "10:20:30");
 
     v.co.widget().close(); // its close box
@@ -240,7 +240,7 @@ TEST(Form1Buttons, VaiLoadsTheSetTimeWindowOnceAndAfterItsCloseAnew) {
     velmotest::Click(v.form1.Vai);
     EXPECT_TRUE(v.co.Loaded());
     EXPECT_EQ(v.co.Text.Text(), "Cambia");
-    EXPECT_EQ(v.co.Label.Caption(), "16/03/2024");
+    EXPECT_EQ(v.co.Label.Caption(), "16/03/24");
     EXPECT_TRUE(v.co.Timer1.Enabled());
 }
 

@@ -21,7 +21,8 @@ CO::CO(plat::Services& services)
 
 void CO::Form_Load() {
     Timer1.SetInterval(1000);
-    Label.SetCaption(plat::DateTimeText(services().CurrentDate()));
+    // The short date that fits the label: two digits each for day, month and year.
+    Label.SetCaption(plat::ShortDateText(services().CurrentDate()));
 }
 
 void CO::Timer1_Timer() {

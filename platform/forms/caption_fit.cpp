@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/forms/caption_fit.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+namespace plat {
+
+namespace {
+
+// What the text takes across: its advance, or its ink where a glyph reaches beyond that.
+double TextWidth(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    return std::max(metrics.horizontalAdvance(text),
+                    std::max(ink.right(), 0.0) - std::min(ink.left(), 0.0));
+}
+
+} // namespace
+
+FittedCaption FitCaption(const QString& text, const QFont& font, const QSize& room) {
+    FittedCaption fit{font, room.height() < 2 * QFontMetricsF(font).lineSpacing()};
+    if (!fit.oneLine || text.isEmpty())
+        return fit;
+    const double natural = TextWidth(text, font);
+    if (natural <= room.width())
+        return fit;
+
+    // The width goes down with the stretch in proportion: start from the ratio wanted and
+    // step down where rounding of the glyphs leaves the text a little too wide.
+    const int wanted = static_cast<int>(std::floor(100.0 * room.width() / natural));
+    for (int stretch = std::clamp(wanted, MinimumStretch, 99); stretch >= MinimumStretch;
+         --stretch) {
+        fit.font.setStretch(stretch);
+        if (TextWidth(text, fit.font) <= room.width())
+            return fit;
+    }
+
+    // Then the letters close up, each gap by the same amount, as far as is allowed.
+    const int gaps = static_cast<int>(text.size());
+    const double closest = -MaximumClosing * QFontInfo(font).pixelSize();
+    double spacing = 0;
+    for (int tries = 0; tries < 4; ++tries) {
+        const double over = TextWidth(text, fit.font) - room.width();
+        if (over <= 0 || spacing <= closest)
+            break;
+        spacing = std::max(closest, spacing - over / gaps);
+        fit.font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+    return fit;
+}
+
+} // namespace plat

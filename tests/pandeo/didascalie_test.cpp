@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every caption the calendar window can show stands whole, on one line, inside its border.
+#include "calcolatore_fixture.h"
+#include "forms/looks_fixture.h"
+#include "pandeo/engine/calendario.h"
+
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <string>
+#include <vector>
+
+namespace {
+
+using formtest::InkOf;
+using pandeotest::Finestra;
+
+// A bordered label's text keeps the pixel inside the border clear on either side.
+void ExpectFits(plat::Label& label, const std::string& caption) {
+    label.SetCaption(caption);
+    const auto ink = InkOf(label.widget(), formtest::InsideBorder(label.widget()));
+    EXPECT_GT(ink.pixels, 0) << caption;
+    EXPECT_FALSE(ink.atTheSides) << caption;
+    EXPECT_EQ(ink.lines, 1) << caption;
+}
+
+TEST(Didascalie, EveryMonthTitleStandsOnOneLineInsideMese) {
+    Finestra f;
+    f.form.Mese.SetVisible(true);
+    pandeo::Calendario calendario;
+    std::vector<double> anni;
+    for (int anno = 1582; anno <= 4902; ++anno)
+        anni.push_back(anno);
+    for (double frazione : {1582.5, 2000.5, 2000.1, 3333.3, 4888.8, 4902.0 - 0.5})
+        anni.push_back(frazione);
+    for (double anno : anni)
+        for (int mese = 1; mese <= 12; ++mese)
+            ExpectFits(f.form.Mese, calendario.componiMese(mese, anno).titolo);
+}
+
+TEST(Didascalie, HeadingsAndCountsStandInsideTheirBorders) {
+    Finestra f;
+    pandeo::Calcolatore& w = f.form;
+    for (plat::Label* l : {&w.Domenica, &w.Lunedì, &w.Martedì, &w.Mercoledì, &w.Giovedì, &w.Venerdì,
+                           &w.Sabato, &w.GM, &w.Testo, &w.Bisestile}) {
+        l->SetVisible(true);
+        ExpectFits(*l, l->Caption());
+    }
+    w.Giorni.SetVisible(true);
+    for (const char* giorni : {"28", "29", "30", "31"})
+        ExpectFits(w.Giorni, giorni);
+}
+
+// The date boxes, with a date alone and with a date and a time. A text box shows its text
+// inside its frame and two pixels of margin, where a text too long for it is cut.
+TEST(Didascalie, DatesAndTimesStandWholeInTheDateBoxes) {
+    Finestra f;
+    pandeo::Calcolatore& w = f.form;
+    for (plat::TextBox* box : {&w.Giorno, &w.Datazione}) {
+        box->SetVisible(true);
+        auto& edit = static_cast<QLineEdit&>(box->widget());
+        QStyleOptionFrame option;
+        option.initFrom(&edit);
+        option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+        const QRect contents =
+            edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+        for (const char* testo :
+             {"28/08/2888", "25/12/2026 10:30:00", "28/08/2888 18:58:58", "01/01/1111 11:11:11"}) {
+            box->SetText(testo);
+            const auto ink = InkOf(box->widget(), contents.adjusted(1, 1, -1, -1));
+            EXPECT_GT(ink.pixels, 0) << testo;
+            EXPECT_FALSE(ink.atTheSides) << testo;
+            EXPECT_EQ(ink.lines, 1) << testo;
+        }
+    }
+}
+
+} // namespace
