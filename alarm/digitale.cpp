@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/digitale.h"
 
-#include "platform/runtime/failure.h"
-
 namespace allarme {
 
 Digitale::Digitale(plat::Services& services, const Costruzione& costruzione, CediEventi cedi)
@@ -51,12 +49,10 @@ void Digitale::Fine_Click() {
 void Digitale::VELMO_Click() {
     // The wall clock is a program of its own: a click that cannot start it says why and
     // leaves the clock running.
-    try {
+    services().Trap([&] {
         services().StartProgram("VELMO.EXE");
         cedi_();
-    } catch (const plat::Failure& f) {
-        services().ShowMessage(plat::ErrorDescription(f), 0);
-    }
+    });
 }
 
 } // namespace allarme

@@ -16,7 +16,7 @@ void Digitale::Form_Click() {
     }
     // The answer stays as it was typed: no alarm can fire, and it comes back as the
     // default of the next question.
-    services().ShowMessage("L'orario immesso non è valido.", 0, "Sveglia");
+    services().ShowMessage("L'orario immesso non è valido.", plat::MessageStyle::Ok, "Sveglia");
 }
 
 void Digitale::ControllaSveglia() {

@@ -3,7 +3,6 @@
 
 #include "clockcore/pittore.h"
 #include "platform/runtime/conversions.h"
-#include "platform/runtime/failure.h"
 
 #include <cmath>
 
@@ -16,13 +15,11 @@ TickOrologio::TickOrologio(plat::Surface& superficie, plat::Services& servizi,
 void TickOrologio::operator()() {
     if (!passi_.TrappolaDalPrimoPasso)
         Preparazione();
-    try {
+    servizi_.Trap([&] {
         if (passi_.TrappolaDalPrimoPasso)
             Preparazione();
         Orologio();
-    } catch (const plat::Failure& f) {
-        servizi_.ShowMessage(plat::ErrorDescription(f), 0);
-    }
+    });
 }
 
 void TickOrologio::Preparazione() {

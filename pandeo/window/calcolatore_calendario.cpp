@@ -2,21 +2,20 @@
 #include "pandeo/engine/stampa_mese.h"
 #include "pandeo/window/calcolatore.h"
 #include "platform/runtime/conversions.h"
-#include "platform/runtime/failure.h"
 
 namespace pandeo {
 
 // A click on the form's free area prints the month that the two boxes name. Each box is
 // rewritten with the number its text begins with before it is checked.
 void Calcolatore::Form_Click() {
-    try {
+    services().Trap([&] {
         pulisci();
 
         MES.SetFocus();
         MES.SetText(plat::ValueText(plat::NumberValue(MES.Text())));
         const double numMese = plat::DoubleValue(MES.Text());
         if (numMese < 1 || numMese > 12) {
-            services().ShowMessage("PROVA DI NUOVO", 0);
+            services().ShowMessage("PROVA DI NUOVO");
             return;
         }
 
@@ -24,7 +23,7 @@ void Calcolatore::Form_Click() {
         ANN.SetText(plat::ValueText(plat::NumberValue(ANN.Text())));
         const double anno = plat::DoubleValue(ANN.Text());
         if (anno < 1582 || anno > 4902) {
-            services().ShowMessage("NON E' NEL PERIODO AMMESSO", 0);
+            services().ShowMessage("NON E' NEL PERIODO AMMESSO");
             return;
         }
 
@@ -35,9 +34,7 @@ void Calcolatore::Form_Click() {
         Visibile();
         Mese.SetCaption(mese.titolo);
         Giorni.SetCaption(plat::ValueText(plat::Variant(mese.giorniDelMese)));
-    } catch (const plat::Failure& f) {
-        services().ShowMessage(plat::ErrorDescription(f), 0);
-    }
+    });
 }
 
 } // namespace pandeo

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pandeo/window/calcolatore.h"
-#include "platform/runtime/failure.h"
 
 namespace pandeo {
 
@@ -9,11 +8,7 @@ namespace pandeo {
 // calculator cannot carry out (an operand it cannot read, a result beyond a double) is
 // told in a box, and the calculator goes on from the state the key left.
 void Calcolatore::Tasto(const std::function<void()>& tasto) {
-    try {
-        tasto();
-    } catch (const plat::Failure& f) {
-        services().ShowMessage(plat::ErrorDescription(f), 0);
-    }
+    services().Trap(tasto);
     Readout.SetCaption(calcolatrice_.Display);
 }
 
@@ -25,7 +20,8 @@ void Calcolatore::Number_Click(int index) {
 void Calcolatore::Operator_Click(int index) {
     Tasto([&] {
         if (calcolatrice_.TastoOperatore(Operator[index].Caption()))
-            services().ShowMessage("Impossibile dividere per zero", 48, "Calcolatrice");
+            services().ShowMessage("Impossibile dividere per zero", plat::MessageStyle::Warning,
+                                   "Calcolatrice");
     });
 }
 

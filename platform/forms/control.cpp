@@ -33,14 +33,6 @@ void Control::SetTop(float v) {
     place_.top = v;
     PlaceChanged();
 }
-void Control::SetWidth(float v) {
-    place_.width = v;
-    PlaceChanged();
-}
-void Control::SetHeight(float v) {
-    place_.height = v;
-    PlaceChanged();
-}
 
 void Control::SetVisible(bool visible) {
     visible_ = visible;

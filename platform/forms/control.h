@@ -25,8 +25,6 @@ class Control {
     float Height() const { return place_.height; }
     void SetLeft(float v);
     void SetTop(float v);
-    void SetWidth(float v);
-    void SetHeight(float v);
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);

@@ -102,11 +102,6 @@ void Form::ApplyWindowFlags() {
     widget().setWindowFlags(flags);
 }
 
-void Form::SetCaption(const std::string& caption) {
-    layout_.caption = caption;
-    widget().setWindowTitle(QString::fromStdString(caption));
-}
-
 void Form::Register(Control& control, bool windowed) {
     controls_.push_back(&control);
     if (windowed)
@@ -131,13 +126,13 @@ void Form::Dispatch(const std::function<void()>& handler) {
     } catch (const Failure& failure) {
         std::fprintf(stderr, "unexpected failure: %s\n", failure.what());
         try {
-            services_.ShowMessage("Errore imprevisto: " + ErrorDescription(failure), 0);
+            services_.ShowMessage("Errore imprevisto: " + ErrorDescription(failure));
         } catch (...) {
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "unexpected failure: %s\n", e.what());
         try {
-            services_.ShowMessage(std::string("Errore imprevisto: ") + e.what(), 0);
+            services_.ShowMessage(std::string("Errore imprevisto: ") + e.what());
         } catch (...) {
         }
     }

@@ -49,9 +49,6 @@ class Form : private detail::FormWindow, public ImageSurface {
     void Unload();
     bool Loaded() const { return loaded_; }
 
-    std::string Caption() const { return layout_.caption; }
-    void SetCaption(const std::string& caption);
-
     Services& services() { return services_; }
     QWidget& widget();
 

@@ -18,7 +18,6 @@ class Line : public Control {
     void SetY1(float v);
     void SetX2(float v);
     void SetY2(float v);
-    const LineLayout& Looks() const { return line_; }
     void Reset() override;
 
   private:
@@ -31,7 +30,6 @@ class Line : public Control {
 class Shape : public Control {
   public:
     Shape(Form& form, ShapeLayout layout);
-    const ShapeLayout& Looks() const { return layout_; }
     void Reset() override;
 
   private:

@@ -48,8 +48,6 @@ class ImageSurface : public Surface {
     float ScaleHeight() const override;
     float CurrentX() const override { return currentX_; }
     float CurrentY() const override { return currentY_; }
-    void SetCurrentX(float x) { currentX_ = x; }
-    void SetCurrentY(float y) { currentY_ = y; }
 
     const FontSpec& Font() const { return fontSpec_; }
     void SetFont(const FontSpec& wanted);

@@ -87,7 +87,7 @@ struct ImageLayout {
     Picture picture;
 };
 
-enum class WindowState { Normal = 0, Minimised = 1, Maximised = 2 };
+enum class WindowState { Normal = 0, Maximised = 2 };
 enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2 };
 
 struct FormLayout {
@@ -98,7 +98,6 @@ struct FormLayout {
     BorderStyle borderStyle = BorderStyle::Sizable;
     bool maxButton = true;
     bool minButton = true;
-    bool moveable = true;
     bool showInTaskbar = true;
     FontSpec font;
     std::optional<Colour> backColor; // the system's window colour when absent

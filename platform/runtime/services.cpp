@@ -33,9 +33,22 @@ void Services::SetSystemTime(DateTime v) {
     clock_.SetTimeOfDay(t.hour * 3600 + t.minute * 60 + t.second);
 }
 
-void Services::ShowMessage(const std::string& text, int style,
+void Services::ShowMessage(const std::string& text, MessageStyle style,
                            const std::optional<std::string>& title) {
-    dialogs_.ShowMessage(text, style == 48 ? MessageStyle::Warning : MessageStyle::Ok, title);
+    dialogs_.ShowMessage(text, style, title);
+}
+
+void Services::Trap(const std::function<void()>& body) {
+    Trap(body, [this](const std::string& description) { ShowMessage(description); });
+}
+
+void Services::Trap(const std::function<void()>& body,
+                    const std::function<void(const std::string&)>& tell) {
+    try {
+        body();
+    } catch (const Failure& failure) {
+        tell(ErrorDescription(failure));
+    }
 }
 
 std::string Services::AskText(const std::string& prompt, const std::optional<std::string>& title,

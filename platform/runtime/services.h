@@ -2,8 +2,10 @@
 #pragma once
 
 #include "datetime.h"
+#include "failure.h"
 #include "variant.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -71,11 +73,18 @@ class Services {
     // The time of day to v in whole seconds, the date kept.
     void SetSystemTime(DateTime v);
 
-    void ShowMessage(const std::string& text, int style = 0,
+    void ShowMessage(const std::string& text, MessageStyle style = MessageStyle::Ok,
                      const std::optional<std::string>& title = std::nullopt);
     // A date-time default shows as its DateTimeText.
     std::string AskText(const std::string& prompt, const std::optional<std::string>& title = {},
                         const Variant& defaultValue = std::string());
+
+    // A handler's trap over body: a run-time failure ends the body where it was raised,
+    // leaving done what was done, and its description is told in an OK box titled with the
+    // program's name, or handed to tell when the handler tells it its own way.
+    void Trap(const std::function<void()>& body);
+    void Trap(const std::function<void()>& body,
+              const std::function<void(const std::string&)>& tell);
 
     int StartProgram(const std::string& file) { return launcher_.StartProgram(file); }
     void Beep() { beeper_.Beep(); }

@@ -23,7 +23,6 @@ class Variant {
     bool IsEmpty() const { return std::holds_alternative<std::monostate>(v_); }
     bool IsText() const { return std::holds_alternative<std::string>(v_); }
     bool IsDateTime() const { return std::holds_alternative<DateTime>(v_); }
-    bool IsNumeric() const { return !IsEmpty() && !IsText(); } // integer, double, date-time
 
     // Precondition: the kind asked for.
     const std::string& Text() const { return std::get<std::string>(v_); }

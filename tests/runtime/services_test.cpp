@@ -74,13 +74,44 @@ TEST_F(ServicesTest, ARefusedSettingFailsAndLeavesTheClock) {
 
 TEST_F(ServicesTest, MessagesCarryStyleAndTitle) {
     t.services.ShowMessage("Numero di giorni dalla data odierna:0");
-    t.services.ShowMessage("Impossibile dividere per zero", 48, "Calcolatrice");
+    t.services.ShowMessage("Impossibile dividere per zero", MessageStyle::Warning, "Calcolatrice");
     ASSERT_EQ(t.dialogs.messages.size(), 2u);
     EXPECT_EQ(t.dialogs.messages[0].text, "Numero di giorni dalla data odierna:0");
     EXPECT_EQ(t.dialogs.messages[0].style, MessageStyle::Ok);
     EXPECT_EQ(t.dialogs.messages[0].title, std::nullopt);
     EXPECT_EQ(t.dialogs.messages[1].style, MessageStyle::Warning);
     EXPECT_EQ(t.dialogs.messages[1].title, "Calcolatrice");
+}
+
+// The trap ends the body at the failure, keeps what the body did before it, and tells the
+// description once; what is not a run-time failure is not the trap's to catch.
+TEST_F(ServicesTest, TheTrapEndsTheBodyAtTheFailureAndTellsItOnce) {
+    std::vector<int> steps;
+    t.services.Trap([&] {
+        steps.push_back(1);
+        t.services.StartProgram("Sveglia.EXE");
+        steps.push_back(2);
+    });
+    EXPECT_TRUE(t.dialogs.messages.empty()) << "nothing failed, nothing told";
+    t.launcher.missing.insert("Sveglia.EXE");
+    t.services.Trap([&] {
+        steps.push_back(3);
+        t.services.StartProgram("Sveglia.EXE");
+        steps.push_back(4);
+    });
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(t.dialogs.messages.size(), 1u);
+    EXPECT_EQ(t.dialogs.messages[0].text, "Impossibile trovare il file");
+    EXPECT_EQ(t.dialogs.messages[0].style, MessageStyle::Ok);
+    EXPECT_EQ(t.dialogs.messages[0].title, std::nullopt);
+
+    std::vector<std::string> told;
+    t.services.Trap([] { Raise(ErrorCode::TypeMismatch); },
+                    [&](const std::string& description) { told.push_back(description); });
+    EXPECT_EQ(told, (std::vector<std::string>{"Tipo non corrispondente"}));
+    EXPECT_EQ(t.dialogs.messages.size(), 1u) << "a handler that tells its own way shows no box";
+
+    EXPECT_THROW(t.services.Trap([] { throw std::logic_error("bug"); }), std::logic_error);
 }
 
 TEST_F(ServicesTest, AskTextShowsTheDefaultAsText) {

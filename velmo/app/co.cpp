@@ -45,26 +45,23 @@ void CO::Text_Change() {
 }
 
 void CO::ApplicaTesto() {
-    try {
-        Timer1.SetEnabled(true);
-        const plat::DateTime v = plat::TimeValueOf(Text.Text());
-        services().SetSystemTime(v);
-    } catch (const plat::Failure& failure) {
-        MostraErrore(failure);
-    }
+    services().Trap(
+        [&] {
+            Timer1.SetEnabled(true);
+            const plat::DateTime v = plat::TimeValueOf(Text.Text());
+            services().SetSystemTime(v);
+        },
+        [&](const std::string& descrizione) { MostraErrore(descrizione); });
 }
 
 void CO::Azzera_Click() {
-    try {
-        services().SetSystemTime(plat::DateTime{0});
-    } catch (const plat::Failure& failure) {
-        MostraErrore(failure);
-    }
+    services().Trap([&] { services().SetSystemTime(plat::DateTime{0}); },
+                    [&](const std::string& descrizione) { MostraErrore(descrizione); });
 }
 
-void CO::MostraErrore(const plat::Failure& failure) {
+void CO::MostraErrore(const std::string& descrizione) {
     erroreAperto_ = true;
-    services().ShowMessage(plat::ErrorDescription(failure), 0);
+    services().ShowMessage(descrizione);
     erroreAperto_ = false;
 }
 

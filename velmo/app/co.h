@@ -6,7 +6,6 @@
 #include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
-#include "platform/runtime/failure.h"
 
 namespace velmo {
 
@@ -34,7 +33,7 @@ class CO : public plat::Form {
     void Azzera_Click();
     // What GO and Change both do: restart the ticks and set the clock to the text.
     void ApplicaTesto();
-    void MostraErrore(const plat::Failure& failure);
+    void MostraErrore(const std::string& descrizione);
 
     // A box of this window is up: its ticks wait, so that boxes never pile up.
     bool erroreAperto_ = false;

@@ -12,7 +12,6 @@ plat::FormLayout Form1() {
             .clientHeight = 9000,
             .windowState = plat::WindowState::Maximised,
             .borderStyle = plat::BorderStyle::None,
-            .moveable = false,
             .showInTaskbar = false,
             .backColor = plat::Colour{255, 192, 192}};
 }
