@@ -4,7 +4,7 @@
 // the instructions of a tick with its painting and flushing under callgrind
 // (callgrind_finestra.sh). Runs on the platform Qt is given (offscreen by default).
 #include "alarm/digitale.h"
-#include "fakes/test_services.h"
+#include "support/test_services.h"
 #include "platform/runtime/datetime.h"
 
 #include <QApplication>

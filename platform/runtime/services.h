@@ -12,7 +12,7 @@
 namespace plat {
 
 // The outside world as the forms see it. main() passes the real implementations;
-// tests pass doubles (tests/fakes).
+// tests pass doubles (tests/support).
 
 class Clock {
   public:

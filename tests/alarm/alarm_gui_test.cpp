@@ -4,8 +4,8 @@
 // that starts the Sveglia program, the chime label without the wall clock, and Fine.
 #include "alarm/costruzione.h"
 #include "alarm/digitale.h"
-#include "fakes/test_services.h"
-#include "gui/xsession.h"
+#include "support/test_services.h"
+#include "support/xsession.h"
 #include "platform/runtime/datetime.h"
 
 #include <QDateTime>

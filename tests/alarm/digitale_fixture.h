@@ -2,8 +2,8 @@
 #pragma once
 
 #include "alarm/digitale.h"
-#include "fakes/test_services.h"
-#include "forms/forms_fixture.h"
+#include "support/test_services.h"
+#include "support/forms_fixture.h"
 #include "platform/runtime/datetime.h"
 
 #include <QImage>

@@ -2,8 +2,8 @@
 // The alarm program the alarm clock starts: when it rang, a beep a second, and three ways
 // to stop it.
 #include "alarm/sveglia/sveglia.h"
-#include "fakes/test_services.h"
-#include "forms/forms_fixture.h"
+#include "support/test_services.h"
+#include "support/forms_fixture.h"
 #include "platform/runtime/datetime.h"
 
 #include <QTest>

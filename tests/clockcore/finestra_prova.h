@@ -2,11 +2,11 @@
 #pragma once
 
 #include "clockcore/tick.h"
-#include "fakes/counting_beeper.h"
-#include "fakes/fake_clock.h"
-#include "fakes/recording_launcher.h"
-#include "fakes/recording_surface.h"
-#include "fakes/scripted_dialogs.h"
+#include "support/counting_beeper.h"
+#include "support/fake_clock.h"
+#include "support/recording_launcher.h"
+#include "support/recording_surface.h"
+#include "support/scripted_dialogs.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/datetime.h"
 

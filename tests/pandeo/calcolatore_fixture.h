@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fakes/test_services.h"
-#include "forms/forms_fixture.h"
+#include "support/test_services.h"
+#include "support/forms_fixture.h"
 #include "pandeo/window/calcolatore.h"
 #include "platform/runtime/datetime.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption the calendar window can show stands whole, on one line, inside its border.
 #include "calcolatore_fixture.h"
-#include "forms/looks_fixture.h"
+#include "support/looks_fixture.h"
 #include "pandeo/engine/calendario.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // The calendar-calculator program on a private X server: its window with the
 // instructions, a calendar typed into the boxes, the keypad and Calcola, all by the
 // mouse and the keyboard, checked on screenshots.
-#include "gui/xsession.h"
+#include "support/xsession.h"
 
 #include <QDate>
 #include <QElapsedTimer>

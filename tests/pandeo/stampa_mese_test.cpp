@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fakes/recording_surface.h"
+#include "support/recording_surface.h"
 #include "pandeo/engine/calendario.h"
 #include "pandeo/engine/stampa_mese.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every time of day in the wall clock's label, and every date in the set-time window's,
 // stands whole on one line inside the label's border.
-#include "forms/looks_fixture.h"
+#include "support/looks_fixture.h"
 #include "platform/runtime/conversions.h"
 #include "velmo_fixture.h"
 

@@ -2,7 +2,7 @@
 // The wall clock's program on a private X server, without the right to set the clock and
 // with no system bus: the full-screen face, the set-time window and its refusal, Fine, and
 // the start from the alarm clock's chime label.
-#include "gui/xsession.h"
+#include "support/xsession.h"
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Enter and Esc click a form's default and cancel buttons wherever the focus is.
-#include "forms/forms_fixture.h"
+#include "support/forms_fixture.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/text_box.h"
 

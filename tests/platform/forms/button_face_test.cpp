@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Graphical buttons paint their own face: the back colour in a 2-pixel bevel, sunken while
 // pressed, a dotted rectangle when focused, the picture inside the bevel.
-#include "forms/looks_fixture.h"
+#include "support/looks_fixture.h"
 #include "platform/forms/command_button.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fakes/test_services.h"
+#include "support/test_services.h"
 #include "platform/forms/form.h"
 
 #include <QCoreApplication>

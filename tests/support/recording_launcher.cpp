@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fakes/recording_launcher.h"
+#include "support/recording_launcher.h"
 
 #include "platform/runtime/failure.h"
 

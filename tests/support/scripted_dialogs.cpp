@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fakes/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 namespace fakes {
 

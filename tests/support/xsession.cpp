@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/xsession.h"
+#include "support/xsession.h"
 
 #include <QElapsedTimer>
 #include <QThread>

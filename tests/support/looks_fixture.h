@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "forms/forms_fixture.h"
+#include "support/forms_fixture.h"
 
 #include <QHash>
 #include <QImage>

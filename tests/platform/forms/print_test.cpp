@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PrintText: where texts, numbers and TabTo leave the print position, and where the text
 // lands on the surface.
-#include "forms/forms_fixture.h"
+#include "support/forms_fixture.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/units.h"
 

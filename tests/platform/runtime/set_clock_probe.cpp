@@ -3,7 +3,7 @@
 // already shows, and reports how each refusal reads. It must only ever run without the
 // right to set the clock, so it first makes sure of that and stops, having called
 // nothing, when the right is still there.
-#include "fakes/sys_time_right.h"
+#include "support/sys_time_right.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/system_clock.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Events as the forms layer delivers them: Load, Activate, Click routing, Change, Timer.
-#include "forms/forms_fixture.h"
+#include "support/forms_fixture.h"
 #include "platform/forms/graphics.h"
 #include "platform/forms/label.h"
 #include "platform/forms/program.h"

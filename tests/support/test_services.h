@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fakes/counting_beeper.h"
-#include "fakes/fake_clock.h"
-#include "fakes/recording_launcher.h"
-#include "fakes/scripted_dialogs.h"
+#include "support/counting_beeper.h"
+#include "support/fake_clock.h"
+#include "support/recording_launcher.h"
+#include "support/scripted_dialogs.h"
 #include "platform/runtime/lcg_random.h"
 #include "platform/runtime/services.h"
 

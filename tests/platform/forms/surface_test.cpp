@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The persistent surface: aliased drawing that erases exactly, pen widths, clearing, and
 // the back colour rule the painters rely on.
-#include "forms/forms_fixture.h"
+#include "support/forms_fixture.h"
 #include "platform/runtime/surface.h"
 
 #include <QColor>

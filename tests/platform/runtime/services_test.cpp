@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fails_with.h"
-#include "fakes/test_services.h"
+#include "support/test_services.h"
 #include "platform/runtime/conversions.h"
 
 #include <gtest/gtest.h>
