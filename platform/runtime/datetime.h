@@ -25,9 +25,12 @@ struct TimeOfDay {
 };
 
 // Whole days since 30 December 1899 for a proleptic Gregorian date. A month beyond 1..12
-// carries into the year, a day beyond the month into the following months.
+// carries into the year, a day beyond the month into the following months. A date that
+// lands outside the years 100 to 9999 fails with Overflow.
 double DateSerial(int year, int month, int day);
-// The fraction of a day for a time of day.
+// The fraction of a day for a time of day. Fields beyond their ranges carry (25:00:00 is
+// a day and an hour); a time beyond the reach of a date-time, before 1 January 100 or
+// after 31 December 9999, fails with Overflow.
 double TimeSerial(int hour, int minute, int second);
 
 // The date and time of day a date-time stands for. The day is the whole part towards

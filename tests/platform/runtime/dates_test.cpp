@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace plat {
 namespace {
@@ -23,6 +25,90 @@ TEST(DateSerial, CountsDaysFromTheEpoch) {
     EXPECT_EQ(DateSerial(2000, 0, 1), DateSerial(1999, 12, 1));
     EXPECT_EQ(DateSerial(2000, 3, 0), DateSerial(2000, 2, 29));
     EXPECT_EQ(DateSerial(2000, 1, 32), DateSerial(2000, 2, 1));
+}
+
+// Carries reach into the range from outside it and out of it from inside; anything that
+// lands outside the years 100 to 9999, however far, fails without wrapping around.
+TEST(DateSerial, FailsWithOverflowOutsideTheYears100To9999) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int year, month, day;
+        std::optional<double> serial; // nothing: Overflow
+    };
+    const Case cases[] = {
+        {100, 1, 1, -657434},
+        {99, 12, 31, std::nullopt},
+        {100, 1, 0, std::nullopt},
+        {99, 13, 1, -657434},
+        {1, 1189, 1, -657434},
+        {100, 1, 3615900, 2958465},
+        {100, 1, 3615901, std::nullopt},
+        {9999, 12, 31, 2958465},
+        {10000, 1, 1, std::nullopt},
+        {9999, 13, 1, std::nullopt},
+        {9999, 12, 32, std::nullopt},
+        {10000, 1, 0, 2958465},
+        {32767, 1, 1, std::nullopt},
+        {32768, 1, 1, std::nullopt},
+        {65636, 1, 1, std::nullopt},
+        {-32768, 1, 1, std::nullopt},
+        {kMax, 1, 1, std::nullopt},
+        {kMin, 1, 1, std::nullopt},
+        {2000, kMax, 1, std::nullopt},
+        {2000, kMin, 1, std::nullopt},
+        {2000, 1, kMax, std::nullopt},
+        {2000, 1, kMin, std::nullopt},
+        {kMax, kMax, kMax, std::nullopt},
+        {kMin, kMin, kMin, std::nullopt},
+        {kMax, kMin, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::string where =
+            std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day);
+        if (c.serial) {
+            EXPECT_EQ(DateSerial(c.year, c.month, c.day), *c.serial) << where;
+        } else {
+            EXPECT_TRUE(FailsWith(ErrorCode::Overflow, [&] { DateSerial(c.year, c.month, c.day); }))
+                << where;
+        }
+    }
+}
+
+TEST(TimeSerial, CarriesAsFarAsADateTimeReaches) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int hour, minute, second;
+        std::optional<double> serial; // nothing: Overflow
+    };
+    const Case cases[] = {
+        {23, 59, 59, 86399 / 86400.0},
+        {24, 0, 0, 1},
+        {-1, 0, 0, -1 / 24.0},
+        {0, kMax, 0, kMax / 1440.0},
+        {0, 0, kMin, kMin / 86400.0},
+        // The last second of 31 December 9999, and the first of 1 January 100.
+        {71003183, 59, 59, 2958466 - 1 / 86400.0},
+        {71003184, 0, 0, std::nullopt},
+        {-15778416, 0, 0, -657434},
+        {-15778416, 0, -1, std::nullopt},
+        {kMax, 0, 0, std::nullopt},
+        {kMin, 0, 0, std::nullopt},
+        {kMax, kMax, kMax, std::nullopt},
+        {kMin, kMin, kMin, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::string where = std::to_string(c.hour) + ":" + std::to_string(c.minute) + ":" +
+                                  std::to_string(c.second);
+        if (c.serial) {
+            EXPECT_DOUBLE_EQ(TimeSerial(c.hour, c.minute, c.second), *c.serial) << where;
+        } else {
+            EXPECT_TRUE(FailsWith(ErrorCode::Overflow, [&] {
+                TimeSerial(c.hour, c.minute, c.second);
+            })) << where;
+        }
+    }
 }
 
 TEST(DateParts, SplitDayAndTimeOfDay) {
@@ -56,7 +142,7 @@ TEST(DateParts, SplitDayAndTimeOfDay) {
 }
 
 TEST(DateParts, OverflowOutsideTheYears100To9999) {
-    for (double v : {DateSerial(99, 12, 31), DateSerial(10000, 1, 1), 1e300,
+    for (double v : {DateSerial(100, 1, 1) - 1, DateSerial(9999, 12, 31) + 1, 1e300,
                      std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_TRUE(FailsWith(ErrorCode::Overflow, [v] { DatePart(DateTime{v}); })) << v;
         EXPECT_TRUE(FailsWith(ErrorCode::Overflow, [v] { DateTimeText(DateTime{v}); })) << v;
