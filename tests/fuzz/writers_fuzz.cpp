@@ -11,9 +11,10 @@ using plat::ErrorCode;
 
 namespace {
 
-// 15 significant digits are within half a unit of the 15th digit.
+// 15 significant digits are within half a unit of the 15th digit, and the text read back
+// is the nearest double to them, one more rounding of up to half a unit in the last place.
 bool Within15Digits(double read, double x) {
-    return std::fabs(read - x) <= std::fabs(x) * 5.1e-15;
+    return std::fabs(read - x) <= std::fabs(x) * (5e-15 + 1.2e-16);
 }
 
 template <class Write, class Read>
