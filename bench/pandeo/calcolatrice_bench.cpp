@@ -76,4 +76,19 @@ void BM_CalcolatriceSessioneLunga(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcolatriceSessioneLunga)->Unit(benchmark::kMillisecond);
 
+// One entry of n whole digits, typed key by key (a paste or a held key): the time per
+// digit stays flat as n grows tenfold.
+void BM_CalcolatriceCifreLunghe(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::string cifre[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+    for (auto _ : state) {
+        pandeo::Calcolatrice calc = pandeo::CalcolatriceDellaPiattaforma();
+        for (std::size_t i = 0; i < n; ++i)
+            calc.TastoCifra(cifre[i % 10]);
+        benchmark::DoNotOptimize(calc.Display);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
+}
+BENCHMARK(BM_CalcolatriceCifreLunghe)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
 } // namespace

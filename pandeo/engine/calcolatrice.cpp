@@ -59,13 +59,33 @@ void Calcolatrice::TastoCifra(const std::string& cifra) {
         Display = testi_.virgola;
         VirgolaDigitata = 0;
     }
-    if (VirgolaDigitata != 0)
+    if (VirgolaDigitata != 0) {
         Display += cifra;
-    else // whole digits go in before the mark
-        Display = Display.substr(0, Display.find(testi_.virgola)) + cifra + testi_.virgola;
+    } else { // whole digits go in before the mark, in place: a long entry is not copied
+        const std::size_t virgola = posizioneVirgola();
+        if (virgola != std::string::npos)
+            Display.resize(virgola);
+        Display += cifra;
+        Display += testi_.virgola;
+    }
     if (e(UltimoTasto, "NEG"))
         Display = kMeno + Display;
     UltimoTasto = "NUM";
+    if (VirgolaDigitata == 0) {
+        virgolaNota_ = Display.size() - testi_.virgola.size();
+        lunghezzaNota_ = Display.size();
+    }
+}
+
+// The first mark in Display. While whole digits are typed only the digit keys write
+// Display, or C its zero text, so the place the last digit left the mark in is still the
+// mark's when the length is the same and the mark stands there; a long entry is then not
+// searched again at every digit.
+std::size_t Calcolatrice::posizioneVirgola() const {
+    if (Display.size() == lunghezzaNota_ &&
+        Display.compare(virgolaNota_, testi_.virgola.size(), testi_.virgola) == 0)
+        return virgolaNota_;
+    return Display.find(testi_.virgola);
 }
 
 void Calcolatrice::TastoVirgola() {

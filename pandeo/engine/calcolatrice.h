@@ -56,9 +56,13 @@ class Calcolatrice {
 
   private:
     bool calcola();
+    std::size_t posizioneVirgola() const;
 
     TestiFissi testi_;
     Conversioni conv_;
+    // Where the last digit key left the mark, and Display's length then.
+    std::size_t virgolaNota_ = 0;
+    std::size_t lunghezzaNota_ = 0;
 };
 
 } // namespace pandeo

@@ -142,4 +142,29 @@ TEST_F(CalcolatriceLimiti, TheCountOfOperandsStopsAt32767WithAnOverflow) {
     ExpectCRecovers();
 }
 
+// An entry far longer than any double keeps every digit in order, in front of the mark
+// and after it, whatever reset came between; reading it overflows.
+TEST_F(CalcolatriceLimiti, ALongEntryKeepsEveryDigit) {
+    std::string cifre;
+    for (int i = 0; i < 20000; ++i)
+        cifre += static_cast<char>('0' + (i * 7) % 10);
+    Digita(Cifre(cifre));
+    EXPECT_EQ(calc.Display, cifre + ",");
+    Digita(". 4 2");
+    EXPECT_EQ(calc.Display, cifre + ",42");
+    Digita("+ 1");
+    EXPECT_EQ(Fallisce("="), ErrorCode::Overflow);
+
+    // C alone, without the reset that the window runs after it, leaves an entry being
+    // composed on the zero text; the digits go in before its mark.
+    Digita("C 1 2");
+    calc.TastoC();
+    Digita("3");
+    EXPECT_EQ(calc.Display, "03,");
+    Digita("C - 1 2 3 4");
+    EXPECT_EQ(calc.Display, "-1234,");
+    Digita("CE 5");
+    EXPECT_EQ(calc.Display, "5,");
+}
+
 } // namespace
