@@ -8,8 +8,12 @@ SUITE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick util-linux
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 )
-TEST_PACKAGES=(python3 python3-dbusmock desktop-file-utils appstream man-db weston qt6-wayland)
+# The tests' own sound server and session bus and a stand-in notification server, the
+# desktop's validators, and a Wayland compositor.
+TEST_PACKAGES=(python3 python3-dbusmock pulseaudio pulseaudio-utils dbus-daemon dbus-bin
+  desktop-file-utils appstream man-db weston qt6-wayland)
 # For scripts/build-deb.sh only.
 PACKAGE_PACKAGES=(dpkg-dev debhelper lintian)
 

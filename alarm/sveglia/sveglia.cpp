@@ -17,8 +17,19 @@ Sveglia::Sveglia(plat::Services& services)
 
 void Sveglia::Form_Load() {
     Ora.SetCaption(plat::DateTimeText(services().CurrentTime()));
-    // The first beep comes at once, the others once a second.
+    services().StartAlarmSound([this] { Dispatch([this] { Suono_Inudibile(); }); });
+    services().Notify(Richiamo.Caption(), Ora.Caption(), "Basta",
+                      [this] { Dispatch([this] { Basta_Click(); }); });
+}
+
+void Sveglia::Form_Activate() {
+    CallAttention();
+}
+
+// No sound server, or no alarm in its sound theme: the beep takes over, the first at once.
+void Sveglia::Suono_Inudibile() {
     services().Beep();
+    Suono.SetEnabled(true);
 }
 
 void Sveglia::Suono_Timer() {
@@ -26,6 +37,8 @@ void Sveglia::Suono_Timer() {
 }
 
 void Sveglia::Basta_Click() {
+    services().StopAlarmSound();
+    services().WithdrawNotification();
     plat::EndProgram();
 }
 

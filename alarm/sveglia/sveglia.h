@@ -8,8 +8,10 @@
 
 namespace sveglia {
 
-// The alarm that the alarm clock starts when its time comes: it shows when it rang and
-// beeps once a second until the user has had enough.
+// The alarm that the alarm clock starts when its time comes: it shows when it rang, plays
+// the desktop's alarm sound again and again, puts a notification on the desktop and calls
+// for the user, until the user has had enough. Where the alarm sound cannot be heard it
+// beeps once a second instead.
 class Sveglia : public plat::Form {
   public:
     explicit Sveglia(plat::Services& services);
@@ -17,12 +19,14 @@ class Sveglia : public plat::Form {
     plat::Label Richiamo;
     plat::Label Ora;
     plat::CommandButton Basta;
-    plat::Timer Suono;
+    plat::Timer Suono; // the beep, while the alarm sound cannot be heard
 
   protected:
     void Form_Load() override;
+    void Form_Activate() override;
 
   private:
+    void Suono_Inudibile();
     void Suono_Timer();
     void Basta_Click();
 };

@@ -37,7 +37,7 @@ LayoutSveglia Layout() {
                .font = plat::FontSpec{.name = "MS Sans Serif", .size = 9.75f, .bold = true},
                .isDefault = true,
                .cancel = true};
-    l.Suono = {.interval = 1000, .enabled = true};
+    l.Suono = {.interval = 1000, .enabled = false};
     return l;
 }
 

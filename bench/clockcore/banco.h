@@ -45,7 +45,11 @@ class OrologioFermo : public plat::Clock {
     int secondi = 0;
 };
 
-class Silenzio : public plat::Dialogs, public plat::Launcher, public plat::Beeper {
+class Silenzio : public plat::Dialogs,
+                 public plat::Launcher,
+                 public plat::Beeper,
+                 public plat::AlarmSound,
+                 public plat::Notifier {
   public:
     void ShowMessage(const std::string&, plat::MessageStyle,
                      const std::optional<std::string>&) override {}
@@ -55,6 +59,11 @@ class Silenzio : public plat::Dialogs, public plat::Launcher, public plat::Beepe
     }
     int StartProgram(const std::string&) override { return 0; }
     void Beep() override {}
+    void Start(std::function<void()>) override {}
+    void Stop() override {}
+    void Notify(const std::string&, const std::string&, const std::string&,
+                std::function<void()>) override {}
+    void Withdraw() override {}
 };
 
 // The alarm clock's tick with its caption and its (empty) alarm check, as its window
@@ -64,7 +73,7 @@ struct Banco {
     OrologioFermo orologio;
     Silenzio silenzio;
     plat::LcgRandom caso;
-    plat::Services servizi{orologio, silenzio, silenzio, silenzio, caso};
+    plat::Services servizi{orologio, silenzio, silenzio, silenzio, caso, silenzio, silenzio};
     std::string etichetta;
     bool testoVisibile = false;
     clockcore::TickOrologio tick{

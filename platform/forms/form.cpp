@@ -8,6 +8,7 @@
 #include "platform/forms/x11_window.h"
 #include "platform/runtime/failure.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -214,6 +215,12 @@ void Form::SetFocus() {
     QWidget& w = widget();
     w.raise();
     w.activateWindow();
+}
+
+void Form::CallAttention() {
+    SetFocus();
+    // The window manager may refuse the activation; the alert stays until it is granted.
+    QApplication::alert(&widget());
 }
 
 void Form::Move(float left, float top) {

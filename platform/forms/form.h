@@ -42,6 +42,9 @@ class Form : private detail::FormWindow, public ImageSurface {
     void Show();
     // Makes the form the active window.
     void SetFocus();
+    // Calls the user to the window: raises it, asks for it to become the active window and,
+    // until it is, marks it as asking for attention (the urgency hint where there is one).
+    void CallAttention();
     // Moves the window, in twips; harmless on a maximised window.
     void Move(float left, float top);
     // Closes the window: unloads it and stops its timers. The next Show loads it anew,

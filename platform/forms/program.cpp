@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/program.h"
 
+#include "platform/forms/desktop_notifier.h"
 #include "platform/forms/display_check.h"
 #include "platform/forms/form.h"
 #include "platform/forms/qt_services.h"
+#include "platform/forms/sound_theme.h"
+#include "platform/forms/theme_alarm_sound.h"
+#include "platform/forms/theme_beeper.h"
 #include "platform/forms/units.h"
 #include "platform/forms/x11_window.h"
 #include "platform/runtime/lcg_random.h"
@@ -17,6 +21,7 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace plat {
@@ -27,6 +32,7 @@ struct Registry {
     std::vector<Form*> loaded;
     Form* active = nullptr;
     bool endsWithLastForm = false; // only a real program ends when its last form closes
+    std::function<void()> ending;  // what the program's services finish as it ends
 };
 
 Registry& registry() {
@@ -84,6 +90,8 @@ std::int16_t YieldEvents() {
 void EndProgram() {
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
+    if (registry().ending)
+        registry().ending();
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -102,9 +110,13 @@ struct Program::Parts {
     std::unique_ptr<Clock> clock;
     QtDialogs dialogs;
     QtLauncher launcher;
-    QtBeeper beeper;
+    SoundTheme sounds;
+    QtBeeper bell;
+    ThemeBeeper beeper{sounds, bell};
     LcgRandom random;
-    Services services{*clock, dialogs, launcher, beeper, random};
+    ThemeAlarmSound alarmSound{sounds};
+    DesktopNotifier notifier;
+    Services services{*clock, dialogs, launcher, beeper, random, alarmSound, notifier};
     QTranslator qtTranslator;
 };
 
@@ -130,9 +142,13 @@ Program::Program(int& argc, char** argv, const char* name, std::unique_ptr<Clock
                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&parts_->qtTranslator);
     registry().endsWithLastForm = true;
+    // A notification left behind would outlive the program that it calls for.
+    registry().ending = [parts = parts_.get()] { parts->notifier.Settle(); };
 }
 
-Program::~Program() = default;
+Program::~Program() {
+    registry().ending = nullptr;
+}
 
 Services& Program::services() {
     return parts_->services;

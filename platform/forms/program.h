@@ -16,7 +16,7 @@ class Form;
 std::int16_t YieldEvents();
 
 // Closes every form and ends the process at once, also from inside a nested loop such as
-// a modal box or a handler that never returns.
+// a modal box or a handler that never returns. Its notification is withdrawn first.
 [[noreturn]] void EndProgram();
 
 // The screen's size in twips.

@@ -17,7 +17,8 @@ class QtDialogs : public Dialogs {
                         const std::string& defaultText) override;
 };
 
-// The display's bell. A bell asked for while the last one still rings is not sent again: it
+// The display's bell (nothing on a display that has none), the beep where the sound theme
+// cannot be heard. A bell asked for while the last one still rings is not sent again: it
 // would sound no different, and a clock that beeps at every millisecond tick would load the
 // display with a thousand requests a second.
 class QtBeeper : public Beeper {

@@ -51,6 +51,28 @@ class Beeper {
     virtual void Beep() = 0;
 };
 
+// A sound of the desktop that calls for the user, played again and again until stopped.
+class AlarmSound {
+  public:
+    virtual ~AlarmSound() = default;
+    // `unheard` runs on the program's thread once it is known that the sound cannot be
+    // heard (no sound server, or none such in the sound theme); the caller rings instead.
+    virtual void Start(std::function<void()> unheard) = 0;
+    virtual void Stop() = 0;
+};
+
+// A notification on the desktop that calls for the user, with one action.
+class Notifier {
+  public:
+    virtual ~Notifier() = default;
+    // Shows the notification; `chosen` runs on the program's thread when the user picks the
+    // action on it. Without a notification server nothing shows and nothing runs.
+    virtual void Notify(const std::string& summary, const std::string& body,
+                        const std::string& action, std::function<void()> chosen) = 0;
+    // Takes it away again.
+    virtual void Withdraw() = 0;
+};
+
 class RandomSource {
   public:
     virtual ~RandomSource() = default;
@@ -62,8 +84,9 @@ class RandomSource {
 class Services {
   public:
     Services(Clock& clock, Dialogs& dialogs, Launcher& launcher, Beeper& beeper,
-             RandomSource& random)
-        : clock_(clock), dialogs_(dialogs), launcher_(launcher), beeper_(beeper), random_(random) {}
+             RandomSource& random, AlarmSound& alarmSound, Notifier& notifier)
+        : clock_(clock), dialogs_(dialogs), launcher_(launcher), beeper_(beeper), random_(random),
+          alarmSound_(alarmSound), notifier_(notifier) {}
 
     DateTime CurrentDateTime();
     DateTime CurrentTime(); // whole part 0
@@ -91,12 +114,22 @@ class Services {
     void RandomSeed(double v) { random_.Seed(v); }
     float RandomNext() { return random_.Next(); }
 
+    void StartAlarmSound(std::function<void()> unheard) { alarmSound_.Start(std::move(unheard)); }
+    void StopAlarmSound() { alarmSound_.Stop(); }
+    void Notify(const std::string& summary, const std::string& body, const std::string& action,
+                std::function<void()> chosen) {
+        notifier_.Notify(summary, body, action, std::move(chosen));
+    }
+    void WithdrawNotification() { notifier_.Withdraw(); }
+
   private:
     Clock& clock_;
     Dialogs& dialogs_;
     Launcher& launcher_;
     Beeper& beeper_;
     RandomSource& random_;
+    AlarmSound& alarmSound_;
+    Notifier& notifier_;
 };
 
 } // namespace plat

@@ -1,52 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The alarm program the alarm clock starts: when it rang, a beep a second, and three ways
-// to stop it.
+// The alarm program the alarm clock starts: when it rang, the alarm sound, the notification
+// on the desktop, the beep where the sound cannot be heard, and the ways to stop it.
 #include "alarm/sveglia/sveglia.h"
 #include "support/test_services.h"
 #include "support/forms_fixture.h"
 #include "platform/runtime/datetime.h"
 
 #include <QTest>
+#include <cstdio>
 
 namespace {
 
-TEST(Sveglia, ShowsWhenItRangAndBeepsOnceASecond) {
+TEST(Sveglia, ShowsWhenItRangRingsAndNotifies) {
     fakes::TestServices svc;
     svc.clock.now = {45000 + plat::TimeSerial(7, 30, 0)};
     sveglia::Sveglia f(svc.services);
     f.Show();
-    f.Suono.SetEnabled(false);
     EXPECT_EQ(f.widget().windowTitle(), "Sveglia");
     EXPECT_EQ(f.Richiamo.Caption(), "Sveglia!");
     EXPECT_EQ(f.Ora.Caption(), "07:30:00");
-    EXPECT_EQ(svc.beeper.count, 1) << "at once";
+    EXPECT_EQ(svc.alarmSound.starts, 1);
+    ASSERT_EQ(svc.notifier.shown.size(), 1u);
+    EXPECT_EQ(svc.notifier.shown[0].summary, "Sveglia!");
+    EXPECT_EQ(svc.notifier.shown[0].body, "07:30:00");
+    EXPECT_EQ(svc.notifier.shown[0].action, "Basta");
+    EXPECT_FALSE(svc.notifier.shown[0].withdrawn);
     svc.clock.Advance(1);
+    EXPECT_EQ(f.Ora.Caption(), "07:30:00") << "the time it rang stays";
+    EXPECT_FALSE(f.Suono.Enabled()) << "no beep over the alarm sound";
+    EXPECT_EQ(svc.beeper.count, 0);
+}
+
+TEST(Sveglia, BeepsAtOnceAndOnceASecondWhereTheAlarmCannotBeHeard) {
+    fakes::TestServices svc;
+    sveglia::Sveglia f(svc.services);
+    f.Show();
+    svc.alarmSound.FindUnheard();
+    EXPECT_EQ(svc.beeper.count, 1) << "at once";
+    EXPECT_TRUE(f.Suono.Enabled());
+    EXPECT_EQ(f.Suono.Interval(), 1000);
+    f.Suono.SetEnabled(false);
     f.Dispatch(f.Suono.onTimer);
     f.Dispatch(f.Suono.onTimer);
     EXPECT_EQ(svc.beeper.count, 3);
-    EXPECT_EQ(f.Ora.Caption(), "07:30:00") << "the time it rang stays";
-    EXPECT_EQ(f.Suono.Interval(), 1000);
 }
 
-TEST(SvegliaDeathTest, BastaEnterAndEscEndIt) {
+// Each way out stops the sound and withdraws the notification before the program ends,
+// which the child tells on its way out.
+TEST(SvegliaDeathTest, BastaEnterEscAndTheNotificationsActionEndItQuietly) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (int tasto : {0, int{Qt::Key_Return}, int{Qt::Key_Escape}}) {
-        SCOPED_TRACE(tasto);
+    enum Via { Button, Enter, Esc, Notification };
+    for (Via via : {Button, Enter, Esc, Notification}) {
+        SCOPED_TRACE(via);
         EXPECT_EXIT(
             {
                 fakes::TestServices svc;
+                svc.notifier.onWithdraw = [&] {
+                    std::fprintf(stderr, "withdrawn after %d stop\n", svc.alarmSound.stops);
+                };
                 sveglia::Sveglia f(svc.services);
                 f.Show();
                 f.widget().activateWindow();
                 if (!QTest::qWaitForWindowActive(&f.widget()))
                     std::exit(5);
-                if (tasto == 0)
+                switch (via) {
+                case Button:
                     QTest::mouseClick(&f.Basta.widget(), Qt::LeftButton);
-                else
-                    QTest::keyClick(&f.widget(), static_cast<Qt::Key>(tasto));
+                    break;
+                case Enter:
+                    QTest::keyClick(&f.widget(), Qt::Key_Return);
+                    break;
+                case Esc:
+                    QTest::keyClick(&f.widget(), Qt::Key_Escape);
+                    break;
+                case Notification:
+                    svc.notifier.Choose();
+                    break;
+                }
                 std::exit(3);
             },
-            ::testing::ExitedWithCode(0), "");
+            ::testing::ExitedWithCode(0), "withdrawn after 1 stop");
     }
 }
 

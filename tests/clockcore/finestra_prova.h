@@ -3,8 +3,10 @@
 
 #include "clockcore/tick.h"
 #include "support/counting_beeper.h"
+#include "support/fake_alarm_sound.h"
 #include "support/fake_clock.h"
 #include "support/recording_launcher.h"
+#include "support/recording_notifier.h"
 #include "support/recording_surface.h"
 #include "support/scripted_dialogs.h"
 #include "platform/runtime/conversions.h"
@@ -46,7 +48,9 @@ struct FinestraProva {
     fakes::RecordingLauncher avvii;
     fakes::CountingBeeper cicalino;
     CasoScritto caso;
-    plat::Services servizi{orologio, dialoghi, avvii, cicalino, caso};
+    fakes::FakeAlarmSound allarme;
+    fakes::RecordingNotifier avvisi;
+    plat::Services servizi{orologio, dialoghi, avvii, cicalino, caso, allarme, avvisi};
     fakes::RecordingSurface superficie;
 
     // What the window's own steps do, and what they saw of the surface when they ran.

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "support/counting_beeper.h"
+#include "support/fake_alarm_sound.h"
 #include "support/fake_clock.h"
 #include "support/recording_launcher.h"
+#include "support/recording_notifier.h"
 #include "support/scripted_dialogs.h"
 #include "platform/runtime/lcg_random.h"
 #include "platform/runtime/services.h"
@@ -17,7 +19,9 @@ struct TestServices {
     RecordingLauncher launcher;
     CountingBeeper beeper;
     plat::LcgRandom random;
-    plat::Services services{clock, dialogs, launcher, beeper, random};
+    FakeAlarmSound alarmSound;
+    RecordingNotifier notifier;
+    plat::Services services{clock, dialogs, launcher, beeper, random, alarmSound, notifier};
 
     TestServices() = default;
     TestServices(const TestServices&) = delete;

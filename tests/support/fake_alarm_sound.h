@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/runtime/services.h"
+
+namespace fakes {
+
+// An alarm sound that is heard until the test says it cannot be.
+class FakeAlarmSound : public plat::AlarmSound {
+  public:
+    int starts = 0;
+    int stops = 0;
+    void Start(std::function<void()> unheard) override {
+        ++starts;
+        unheard_ = std::move(unheard);
+    }
+    void Stop() override { ++stops; }
+    // As when the desktop turns out to have no sound server or no such sound.
+    void FindUnheard() {
+        if (unheard_)
+            unheard_();
+    }
+
+  private:
+    std::function<void()> unheard_;
+};
+
+} // namespace fakes
