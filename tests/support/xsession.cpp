@@ -4,8 +4,12 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace gui {
 
@@ -62,9 +66,11 @@ bool XSession::Launch(const QString& program, const QStringList& args) {
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
     // Without a session bus address the D-Bus library would start a session bus of its own
     // for the program, which outlives the test.
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=/nonexistent"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(overrides_);
     program_->setProcessEnvironment(env);
     program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_->setStandardOutputFile(QProcess::nullDevice());
@@ -74,6 +80,10 @@ bool XSession::Launch(const QString& program, const QStringList& args) {
                            args);
     program_->start();
     return program_->waitForStarted(5000);
+}
+
+void XSession::SetEnvironment(const QString& name, const QString& value) {
+    overrides_.insert(name, value);
 }
 
 qint64 XSession::ProgramPid() const {
@@ -162,6 +172,33 @@ void XSession::Type(const QString& text) {
 
 void XSession::Key(const QString& keys) {
     Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+}
+
+bool XSession::CloseWindow(const QString& id) {
+    xcb_connection_t* c = xcb_connect(display_.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return a;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id.toUInt();
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    const bool sent = xcb_flush(c) > 0;
+    xcb_disconnect(c);
+    return sent;
 }
 
 QImage XSession::Screenshot() {

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -23,6 +24,9 @@ class XSession {
 
     // Starts a program on the display; returns false when it could not be started.
     bool Launch(const QString& program, const QStringList& args = {});
+    // For the programs launched from now on: a variable of their environment, such as the
+    // address of a private sound server or session bus, in place of the one they would get.
+    void SetEnvironment(const QString& name, const QString& value);
     qint64 ProgramPid() const;
     bool ProgramRunning() const;
     // Waits until the program has ended by itself; returns whether it did.
@@ -39,6 +43,8 @@ class XSession {
     void Click(int x, int y);
     void Type(const QString& text);
     void Key(const QString& keys); // xdotool key names, e.g. "Return", "alt+r"
+    // Asks the window to close, as a window manager's close button does.
+    bool CloseWindow(const QString& id);
 
     QImage Screenshot();
 
@@ -49,6 +55,7 @@ class XSession {
     QString display_;
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> program_;
+    QProcessEnvironment overrides_;
 };
 
 // Waits, pumping nothing, for ms milliseconds.

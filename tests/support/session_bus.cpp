@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/session_bus.h"
+
+#include "support/sound_server.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+namespace gui {
+
+namespace {
+
+const QString Notifications = QStringLiteral("org.freedesktop.Notifications");
+
+template <class Ready> bool WaitFor(Ready ready, int ms = 10000) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        if (ready())
+            return true;
+        QThread::msleep(20);
+    } while (waited.elapsed() < ms);
+    return false;
+}
+
+QString ConnectionName(const QString& address) {
+    return QStringLiteral("prova-") + address;
+}
+
+} // namespace
+
+PrivateSessionBus::PrivateSessionBus() {
+    if (!dir_.isValid())
+        return;
+    const QString socket = dir_.filePath(QStringLiteral("bus"));
+    // Like a session bus, but with no folders of services to start on demand.
+    QFile config(dir_.filePath(QStringLiteral("bus.conf")));
+    if (!config.open(QIODevice::WriteOnly))
+        return;
+    config.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
+                                "Configuration 1.0//EN\" "
+                                "\"http://www.freedesktop.org/standards/dbus/1.0/"
+                                "busconfig.dtd\">\n<busconfig><type>session</type>"
+                                "<listen>unix:path=%1</listen><policy context=\"default\">"
+                                "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
+                                "</busconfig>\n")
+                     .arg(socket)
+                     .toUtf8());
+    config.close();
+    bus_ = std::make_unique<QProcess>();
+    bus_->setStandardErrorFile(QProcess::nullDevice()); // it cannot raise its fd limit here
+    bus_->start(QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                 QStringLiteral("--print-address")});
+    if (!bus_->waitForStarted(5000) || !WaitFor([&] {
+            bus_->waitForReadyRead(20);
+            return bus_->canReadLine();
+        }))
+        return;
+    address_ = QString::fromUtf8(bus_->readLine()).trimmed();
+}
+
+PrivateSessionBus::~PrivateSessionBus() {
+    QDBusConnection::disconnectFromBus(ConnectionName(address_));
+    for (QProcess* p : {monitor_.get(), server_.get(), bus_.get()})
+        if (p)
+            EndByPid(*p);
+}
+
+QDBusConnection PrivateSessionBus::Connection() const {
+    return QDBusConnection::connectToBus(address_, ConnectionName(address_));
+}
+
+bool PrivateSessionBus::StartNotificationServer() {
+    server_ = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    server_->setProcessEnvironment(env);
+    server_->setProcessChannelMode(QProcess::MergedChannels);
+    server_->start(QStringLiteral(SYSTEM_PYTHON),
+                   {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
+                    QStringLiteral("notification_daemon"), QStringLiteral("-l"),
+                    dir_.filePath(QStringLiteral("notifications.log"))});
+    if (!server_->waitForStarted(5000))
+        return false;
+    QDBusConnection bus = Connection();
+    return WaitFor([&] { return bus.interface()->isServiceRegistered(Notifications).value(); });
+}
+
+QStringList PrivateSessionBus::NotificationCalls(const QString& method) const {
+    QFile log(dir_.filePath(QStringLiteral("notifications.log")));
+    QStringList calls;
+    if (!log.open(QIODevice::ReadOnly))
+        return calls;
+    for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+        const QString call = line.section(QLatin1Char(' '), 1);
+        if (call.section(QLatin1Char(' '), 0, 0) == method)
+            calls.push_back(call);
+    }
+    return calls;
+}
+
+bool PrivateSessionBus::ServerInvokesAction(uint id, const QString& key) {
+    QDBusMessage signal = QDBusMessage::createMethodCall(
+        Notifications, QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
+    signal << Notifications << QStringLiteral("ActionInvoked") << QStringLiteral("us")
+           << QVariantList{QVariant::fromValue(id), key};
+    return Connection().call(signal).type() == QDBusMessage::ReplyMessage;
+}
+
+bool PrivateSessionBus::StartMonitor() {
+    monitor_ = std::make_unique<QProcess>();
+    monitor_->start(QStringLiteral("dbus-monitor"),
+                    {QStringLiteral("--address"), address_,
+                     QStringLiteral("interface='org.freedesktop.Notifications',member='Notify'")});
+    if (!monitor_->waitForStarted(5000))
+        return false;
+    // It is listening once it has told the bus so.
+    return WaitFor([&] {
+        monitor_->waitForReadyRead(20);
+        monitored_ += QString::fromUtf8(monitor_->readAllStandardOutput());
+        return monitored_.contains(QStringLiteral("NameAcquired"));
+    });
+}
+
+QString PrivateSessionBus::Monitored() {
+    if (monitor_)
+        monitored_ += QString::fromUtf8(monitor_->readAllStandardOutput());
+    return monitored_;
+}
+
+} // namespace gui

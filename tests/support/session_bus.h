@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace gui {
+
+// A session bus for one test alone, from which no service of the machine can be started,
+// with a stand-in notification server (python3-dbusmock's template) when asked for. Every
+// process is ended by PID.
+class PrivateSessionBus {
+  public:
+    PrivateSessionBus();
+    ~PrivateSessionBus();
+    PrivateSessionBus(const PrivateSessionBus&) = delete;
+    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
+
+    bool Ok() const { return !address_.isEmpty(); }
+    QString Address() const { return address_; }
+    // The test's own connection to the bus.
+    QDBusConnection Connection() const;
+
+    bool StartNotificationServer();
+    // The calls the notification server received, as its log writes them ("Notify ...").
+    QStringList NotificationCalls(const QString& method) const;
+    // The notification server says that the user picked an action on a notification.
+    bool ServerInvokesAction(uint id, const QString& key);
+
+    // Starts a monitor of the Notify calls on the bus; Monitored() is what it saw, each
+    // argument with its type.
+    bool StartMonitor();
+    QString Monitored();
+
+  private:
+    QTemporaryDir dir_;
+    QString address_;
+    std::unique_ptr<QProcess> bus_;
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> monitor_;
+    QString monitored_;
+};
+
+} // namespace gui

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+namespace gui {
+
+// A sound server for one test alone: its own runtime and home folders, no system instance,
+// no session bus, one null sink whose monitor can be recorded. Programs reach it only
+// through the address given to them, so nothing is ever played on the machine's own
+// server. It is ended by PID.
+class PrivateSoundServer {
+  public:
+    PrivateSoundServer();
+    ~PrivateSoundServer();
+    PrivateSoundServer(const PrivateSoundServer&) = delete;
+    PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
+
+    bool Ok() const { return ok_; }
+    QString Address() const; // for PULSE_SERVER
+    // What the server wrote, for a test that finds it not running.
+    QString Log() const;
+
+    // Records what the null sink plays, from now on.
+    bool StartRecording();
+    // Goes on recording for ms milliseconds.
+    void Record(int ms);
+    // Seconds recorded so far.
+    double Recorded() const;
+    // The root mean square of the recorded samples from `from` to `to` seconds; full scale
+    // is 32767. Not a number when that stretch has not been recorded.
+    double Rms(double from, double to) const;
+
+  private:
+    void Take();
+
+    QTemporaryDir dir_;
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> recorder_;
+    std::vector<short> samples_;
+    QByteArray pending_;
+    bool ok_ = false;
+};
+
+// The environment for a process that talks to the sound server, and nowhere else.
+QProcessEnvironment SoundClientEnvironment(const QString& address);
+
+// Ends a process started for a test: asks, then insists.
+void EndByPid(QProcess& process);
+
+} // namespace gui
