@@ -2,6 +2,8 @@
 #pragma once
 
 #include "clockcore/tick.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/datetime.h"
 #include "support/counting_beeper.h"
 #include "support/fake_alarm_sound.h"
 #include "support/fake_clock.h"
@@ -9,8 +11,6 @@
 #include "support/recording_notifier.h"
 #include "support/recording_surface.h"
 #include "support/scripted_dialogs.h"
-#include "platform/runtime/conversions.h"
-#include "platform/runtime/datetime.h"
 
 #include <cstddef>
 #include <functional>

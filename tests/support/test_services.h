@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/runtime/lcg_random.h"
+#include "platform/runtime/services.h"
 #include "support/counting_beeper.h"
 #include "support/fake_alarm_sound.h"
 #include "support/fake_clock.h"
 #include "support/recording_launcher.h"
 #include "support/recording_notifier.h"
 #include "support/scripted_dialogs.h"
-#include "platform/runtime/lcg_random.h"
-#include "platform/runtime/services.h"
 
 namespace fakes {
 
