@@ -41,10 +41,9 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 disp=":$(cat "$work/display")"
 
 # TEMPO_PROBE makes the alarm clocks print their ticks per second, every second.
-DISPLAY="$disp" TEMPO_PROBE="$interval" DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent" \
-  DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent" PULSE_SERVER="unix:/nonexistent" \
-  setpriv --inh-caps=-sys_time --bounding-set=-sys_time "$bin" >"$work/out" 2>/dev/null &
-app_pid=$!
+source "$ROOT/scripts/confined.sh"
+DISPLAY="$disp" TEMPO_PROBE="$interval" start_confined "$bin" >"$work/out" 2>/dev/null
+app_pid=$CONFINED_PID
 
 hz="$(getconf CLK_TCK)"
 page_kb=$(($(getconf PAGESIZE) / 1024))

@@ -10,29 +10,29 @@ out_dir="$ROOT/build/screenshots"
 mkdir -p "$out_dir"
 shot="$out_dir/$name.png"
 
-disp=""
-for n in $(seq 90 120); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then disp=":$n"; break; fi
-done
-[ -n "$disp" ] || { echo "no free X display" >&2; exit 1; }
-
-Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
+work="$(mktemp -d)"
+xvfb_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
+  rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${disp#:}" ] && break; sleep 0.05; done
 
-# The program must never be able to set this machine's clock from here.
-# A session bus of its own would outlive the run, so none is offered either.
-DISPLAY="$disp" DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent" \
-  DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent}" \
-  setpriv --inh-caps=-sys_time --bounding-set=-sys_time "$bin" >/dev/null 2>&1 &
-app_pid=$!
+# Xvfb picks a free display itself and writes its number on descriptor 3.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
+  >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+disp=":$(cat "$work/display")"
+
+# The program must never be able to set this machine's clock from here, nor reach a bus.
+source "$ROOT/scripts/confined.sh"
+DISPLAY="$disp" start_confined "$bin" >/dev/null 2>&1
+app_pid=$CONFINED_PID
 
 # Wait for a mapped window, then until the screen shows more than one colour (painted).
 for _ in $(seq 200); do

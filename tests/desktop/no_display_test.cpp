@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Started where no display can be reached, every program says so in one line and ends with
 // status 1, by itself: no abort, so no core dump.
+#include "support/confined_start.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -47,16 +49,10 @@ TEST_P(NoDisplay, SaysSoInOneLineAndEndsWithStatusOne) {
     if (missing.platform)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(missing.platform));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-               QStringLiteral("unix:path=/nonexistent"));
 
     QProcess p;
-    p.setProcessEnvironment(env);
     p.setWorkingDirectory(runtime.path()); // where a core would land
-    p.start(QStringLiteral("setpriv"),
-            {QStringLiteral("--inh-caps=-sys_time"), QStringLiteral("--bounding-set=-sys_time"),
-             QLatin1String(program.path)});
+    ASSERT_TRUE(support::StartConfined(p, QLatin1String(program.path), {}, env));
     ASSERT_TRUE(p.waitForFinished(20000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by a signal";
     EXPECT_EQ(p.exitCode(), 1);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/xsession.h"
 
+#include "support/confined_start.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 #include <csignal>
@@ -63,23 +65,16 @@ bool XSession::Launch(const QString& program, const QStringList& args) {
     program_ = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display_);
-    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
-    // Without a session bus address the D-Bus library would start a session bus of its own
-    // for the program, which outlives the test.
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-               QStringLiteral("unix:path=/nonexistent"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(overrides_);
-    program_->setProcessEnvironment(env);
+    // A test may give the program a private bus of its own; never one of the machine's.
+    const support::Buses buses{
+        .system = overrides_.value(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), support::NoBus),
+        .session = overrides_.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), support::NoBus)};
     program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_->setStandardOutputFile(QProcess::nullDevice());
-    program_->setProgram(QStringLiteral("setpriv"));
-    program_->setArguments(QStringList{QStringLiteral("--inh-caps=-sys_time"),
-                                       QStringLiteral("--bounding-set=-sys_time"), program} +
-                           args);
-    program_->start();
-    return program_->waitForStarted(5000);
+    return support::StartConfined(*program_, program, args, env, buses);
 }
 
 void XSession::SetEnvironment(const QString& name, const QString& value) {

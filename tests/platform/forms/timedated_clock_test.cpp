@@ -4,6 +4,7 @@
 // bus; the probe that asks runs without the right to set the clock, so the machine's time
 // stays as it is whatever the code under test does.
 #include "platform/runtime/failure.h"
+#include "support/confined_start.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,7 +19,6 @@
 namespace {
 
 const QString TimeService = QStringLiteral("org.freedesktop.timedate1");
-const QString NoBus = QStringLiteral("unix:path=/nonexistent");
 
 std::string Line(plat::ErrorCode code, const std::string& text) {
     return std::to_string(static_cast<int>(code)) + " " + text + "\n";
@@ -131,17 +131,13 @@ class TimeServiceTest : public ::testing::Test {
         return calls;
     }
 
-    // Runs the probe stripped of the right to set the clock, on the bus given.
+    // Runs the probe stripped of the right to set the clock, on the system bus given.
     std::string Probe(int seconds, const QString& busAddress) {
         QProcess probe;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), busAddress);
-        probe.setProcessEnvironment(env);
         probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        probe.start(QStringLiteral("setpriv"),
-                    {QStringLiteral("--inh-caps=-sys_time"),
-                     QStringLiteral("--bounding-set=-sys_time"), QStringLiteral(TIMEDATED_PROBE),
-                     QString::number(seconds)});
+        EXPECT_TRUE(support::StartConfined(
+            probe, QStringLiteral(TIMEDATED_PROBE), {QString::number(seconds)},
+            QProcessEnvironment::systemEnvironment(), {.system = busAddress}));
         EXPECT_TRUE(probe.waitForFinished(30000));
         EXPECT_EQ(probe.exitCode(), 0) << "the probe did not run";
         return probe.readAllStandardOutput().toStdString();
@@ -223,7 +219,7 @@ TEST_F(TimeServiceTest, WithNoServiceOrNoBusTheRefusalIsPlain) {
                                    plat::StandardDescription(plat::ErrorCode::PermissionDenied));
     StartBus();
     EXPECT_EQ(Probe(SecondsNow(), Address()), plain) << "a bus without the time service";
-    EXPECT_EQ(Probe(SecondsNow(), NoBus), plain) << "no bus at all";
+    EXPECT_EQ(Probe(SecondsNow(), support::NoBus), plain) << "no bus at all";
 }
 
 } // namespace

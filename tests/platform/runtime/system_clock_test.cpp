@@ -2,17 +2,12 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/system_clock.h"
+#include "support/confined_start.h"
 
-#include <cmath>
+#include <QProcess>
 #include <ctime>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
-
-extern char** environ;
 
 namespace plat {
 namespace {
@@ -33,52 +28,17 @@ struct ProbeResult {
     std::string output;
 };
 
-// Runs the probe stripped of the right to set the clock, with no way to the system bus;
-// `within` goes between setpriv and the probe.
-ProbeResult RunProbeWithoutClockRight(std::vector<std::string> within = {}) {
-    int out[2];
-    if (pipe(out) != 0) {
+// Runs the probe stripped of the right to set the clock; `within` goes between setpriv and
+// the probe.
+ProbeResult RunProbeWithoutClockRight(QStringList within = {}) {
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    within.push_back(QStringLiteral(SET_CLOCK_PROBE));
+    const QString program = within.takeFirst();
+    if (!support::StartConfined(probe, program, within) || !probe.waitForFinished(30000) ||
+        probe.exitStatus() != QProcess::NormalExit)
         return {};
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        if (std::string(*e).rfind("DBUS_SYSTEM_BUS_ADDRESS=", 0) != 0) {
-            env.emplace_back(*e);
-        }
-    }
-    env.emplace_back("DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent");
-    std::vector<std::string> args = {"setpriv", "--inh-caps=-sys_time", "--bounding-set=-sys_time"};
-    args.insert(args.end(), within.begin(), within.end());
-    args.emplace_back(SET_CLOCK_PROBE);
-    const auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> out;
-        for (auto& t : texts) {
-            out.push_back(t.data());
-        }
-        out.push_back(nullptr);
-        return out;
-    };
-    auto argv = pointers(args);
-    auto envp = pointers(env);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "setpriv", &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    ProbeResult run;
-    char buf[256];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
-        run.output.append(buf, static_cast<std::size_t>(n));
-    }
-    close(out[0]);
-    int status = 0;
-    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-        run.exitCode = WEXITSTATUS(status);
-    }
-    return run;
+    return {probe.exitCode(), probe.readAllStandardOutput().toStdString()};
 }
 
 TEST(SystemClock, SettingWithoutTheRightIsRefused) {
@@ -95,7 +55,8 @@ TEST(SystemClock, SettingWithoutTheRightIsRefused) {
 // Inside a user namespace of its own the probe holds CAP_SYS_TIME on paper (though not
 // over the real clock): it must stop there without trying.
 TEST(SystemClock, TheProbeStopsWhileItHoldsTheRight) {
-    const ProbeResult run = RunProbeWithoutClockRight({"unshare", "--user", "--map-root-user"});
+    const ProbeResult run = RunProbeWithoutClockRight(
+        {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user")});
     if (run.output.empty() && run.exitCode != 3) {
         GTEST_SKIP() << "no user namespace to be had here";
     }

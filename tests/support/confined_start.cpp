@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/confined_start.h"
+
+namespace support {
+
+bool StartConfined(QProcess& process, const QString& program, const QStringList& args,
+                   QProcessEnvironment env, const Buses& buses) {
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), buses.system);
+    // Without a session bus address the D-Bus library would start a session bus of its own
+    // for the program, which outlives the test.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), buses.session);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("setpriv"),
+                  QStringList{QStringLiteral("--inh-caps=-sys_time"),
+                              QStringLiteral("--bounding-set=-sys_time"), program} +
+                      args);
+    return process.waitForStarted(5000);
+}
+
+} // namespace support
