@@ -265,15 +265,18 @@ void ImageSurface::PrintString(const QString& text) {
     const QFontMetricsF metrics(font_);
     const qreal x = currentX_ * dpr_ / TwipsPerPixel;
     const qreal y = currentY_ * dpr_ / TwipsPerPixel;
-    QFont font = font_;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_.pixelSize() * dpr_))));
     const qreal advance = metrics.horizontalAdvance(text);
     Touching(QRectF(x - 2, y, advance * dpr_ + 4, metrics.height() * dpr_ + 2).toAlignedRect());
     QPainter& p = Painter();
-    p.setFont(font);
+    p.setFont(font_);
     p.setPen(ToQt(fore_));
-    const qreal ascent = QFontMetricsF(font).ascent();
-    p.drawText(QPointF(x, y + ascent), text);
+    // Laid out in the font's own pixels and scaled, so that at any device pixel ratio the
+    // text is as wide as its advance says: a font rounded to whole device pixels would be
+    // wider, and the end of a long line would fall outside what is sent to the screen.
+    p.save();
+    p.scale(dpr_, dpr_);
+    p.drawText(QPointF(x / dpr_, y / dpr_ + metrics.ascent()), text);
+    p.restore();
     currentX_ += PixelsToTwips(static_cast<float>(advance));
     Drawn();
 }
