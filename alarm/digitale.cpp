@@ -3,16 +3,16 @@
 
 namespace allarme {
 
-Digitale::Digitale(plat::Services& services, const Costruzione& costruzione, CediEventi cedi)
-    : Digitale(services, costruzione, std::move(cedi), Layout(costruzione)) {}
+Digitale::Digitale(plat::Services& services, const Costruzione& costruzione)
+    : Digitale(services, costruzione, Layout(costruzione)) {}
 
-Digitale::Digitale(plat::Services& services, const Costruzione& costruzione, CediEventi cedi,
+Digitale::Digitale(plat::Services& services, const Costruzione& costruzione,
                    const LayoutDigitale& layout)
     : Form(services, layout.Finestra), Text1(*this, layout.Text1), Fine(*this, layout.Fine),
       Timer1(*this, layout.Timer1), VELMO(*this, layout.VELMO), Label8(*this, layout.Label8),
       Label3(*this, layout.Label3), Label6(*this, layout.Label6), Label4(*this, layout.Label4),
       Label5(*this, layout.Label5), Label2(*this, layout.Label2), costruzione_(costruzione),
-      cedi_(std::move(cedi)), tick_(*this, services, clockcore::ModelloSveglia, PassiDelTick()) {
+      tick_(*this, services, clockcore::ModelloSveglia, PassiDelTick()) {
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Fine.onClick = [this] { Fine_Click(); };
     VELMO.onClick = [this] { VELMO_Click(); };
@@ -43,7 +43,7 @@ void Digitale::Timer1_Timer() {
 }
 
 void Digitale::Fine_Click() {
-    plat::EndProgram();
+    services().EndProgram();
 }
 
 void Digitale::VELMO_Click() {
@@ -51,7 +51,7 @@ void Digitale::VELMO_Click() {
     // leaves the clock running.
     services().Trap([&] {
         services().StartProgram("VELMO.EXE");
-        cedi_();
+        services().YieldEvents();
     });
 }
 

@@ -7,27 +7,20 @@
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
-#include "platform/forms/program.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
 #include "platform/runtime/variant.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace allarme {
-
-// Lets the waiting events through and returns the number of open windows.
-using CediEventi = std::function<std::int16_t()>;
 
 // The alarm clock's window: the painted clock with its readout, the alarm set by a click
 // on the window, the label that starts the wall clock and, in the build that has it, the
 // endless credit animation.
 class Digitale : public plat::Form {
   public:
-    // `cedi` is how the window lets the waiting events through; tests pass their own.
-    Digitale(plat::Services& services, const Costruzione& costruzione,
-             CediEventi cedi = plat::YieldEvents);
+    Digitale(plat::Services& services, const Costruzione& costruzione);
 
     plat::TextBox Text1;
     plat::CommandButton Fine;
@@ -43,7 +36,7 @@ class Digitale : public plat::Form {
     void Form_Click() override;
 
   private:
-    Digitale(plat::Services& services, const Costruzione& costruzione, CediEventi cedi,
+    Digitale(plat::Services& services, const Costruzione& costruzione,
              const LayoutDigitale& layout);
     clockcore::PassiTick PassiDelTick();
 
@@ -54,7 +47,6 @@ class Digitale : public plat::Form {
     void Titoli();
 
     const Costruzione& costruzione_;
-    CediEventi cedi_;
     clockcore::TickOrologio tick_;
 
     // The alarm time: the empty text when none is set, the text of an answer that is no

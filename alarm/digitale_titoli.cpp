@@ -4,9 +4,6 @@
 #include "alarm/digitale.h"
 #include "platform/runtime/conversions.h"
 
-#include <QChar>
-#include <QString>
-
 namespace allarme {
 
 namespace {
@@ -15,8 +12,12 @@ namespace {
 constexpr char TestoTitoli[] = "\xA9 Brassani e Pelucchi";
 static_assert(sizeof TestoTitoli - 1 == 21);
 
+// A Latin-1 character as the UTF-8 text that the surface prints.
 std::string Carattere(char codice) {
-    return QString(QChar::fromLatin1(codice)).toStdString();
+    const auto c = static_cast<unsigned char>(codice);
+    if (c < 0x80)
+        return std::string(1, codice);
+    return {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
 }
 
 } // namespace
@@ -35,7 +36,7 @@ void Digitale::Titoli() {
                 Ritardo = Ritardo + 1;
         }
         ClearSurface();
-    } while (cedi_() != -1 && Loaded());
+    } while (services().YieldEvents() != -1 && Loaded());
 }
 
 } // namespace allarme

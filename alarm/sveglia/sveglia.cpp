@@ -2,7 +2,6 @@
 #include "alarm/sveglia/sveglia.h"
 
 #include "alarm/sveglia/sveglia_layout.h"
-#include "platform/forms/program.h"
 #include "platform/runtime/conversions.h"
 
 namespace sveglia {
@@ -39,7 +38,7 @@ void Sveglia::Suono_Timer() {
 void Sveglia::Basta_Click() {
     services().StopAlarmSound();
     services().WithdrawNotification();
-    plat::EndProgram();
+    services().EndProgram();
 }
 
 } // namespace sveglia

@@ -49,7 +49,9 @@ class Silenzio : public plat::Dialogs,
                  public plat::Launcher,
                  public plat::Beeper,
                  public plat::AlarmSound,
-                 public plat::Notifier {
+                 public plat::Notifier,
+                 public plat::Events,
+                 public plat::Screen {
   public:
     void ShowMessage(const std::string&, plat::MessageStyle,
                      const std::optional<std::string>&) override {}
@@ -64,6 +66,10 @@ class Silenzio : public plat::Dialogs,
     void Notify(const std::string&, const std::string&, const std::string&,
                 std::function<void()>) override {}
     void Withdraw() override {}
+    std::int16_t Yield() override { return 0; }
+    void End() override {}
+    float Width() override { return 0; }
+    float Height() override { return 0; }
 };
 
 // The alarm clock's tick with its caption and its (empty) alarm check, as its window
@@ -73,7 +79,9 @@ struct Banco {
     OrologioFermo orologio;
     Silenzio silenzio;
     plat::LcgRandom caso;
-    plat::Services servizi{orologio, silenzio, silenzio, silenzio, caso, silenzio, silenzio};
+    plat::OpenForms finestre;
+    plat::Services servizi{orologio, silenzio, silenzio, silenzio, caso,
+                           silenzio, silenzio, silenzio, silenzio, finestre};
     std::string etichetta;
     bool testoVisibile = false;
     clockcore::TickOrologio tick{

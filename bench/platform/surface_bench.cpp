@@ -135,7 +135,8 @@ void BM_ClockTick(benchmark::State& state) {
     banco::OrologioFermo clock;
     banco::Silenzio quiet;
     plat::LcgRandom random;
-    plat::Services services{clock, quiet, quiet, quiet, random, quiet, quiet};
+    plat::OpenForms forms;
+    plat::Services services{clock, quiet, quiet, quiet, random, quiet, quiet, quiet, quiet, forms};
     std::string readout;
     clockcore::TickOrologio tick(b.surface, services, clockcore::ModelloSveglia,
                                  {.ControllaSveglia = [] {},

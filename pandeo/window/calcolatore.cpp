@@ -4,7 +4,6 @@
 #include "clockcore/modello.h"
 #include "pandeo/engine/calcolatrice_piattaforma.h"
 #include "pandeo/window/calcolatore_layout.h"
-#include "platform/forms/program.h"
 #include "platform/runtime/conversions.h"
 
 namespace pandeo {
@@ -119,7 +118,7 @@ void Calcolatore::Cancella_Click() {
 }
 
 void Calcolatore::Fine_Click() {
-    plat::EndProgram();
+    services().EndProgram();
 }
 
 void Calcolatore::Timer1_Timer() {

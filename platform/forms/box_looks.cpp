@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/box_looks.h"
 
-#include "platform/forms/program.h"
+#include "platform/forms/form.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -32,9 +32,11 @@ void RemoveButtonPictures(QDialog& box) {
         button->setIcon(QIcon());
 }
 
-QWidget* BoxOwner() {
-    if (QWidget* form = detail::ActiveFormWindow())
-        return form;
+QWidget* BoxOwner(const OpenForms& forms) {
+    // Qt's own active window is null for a moment after a modal box closes; the program's
+    // active form is not.
+    if (Form* form = forms.Active(); form && form->widget().isVisible())
+        return &form->widget();
     return QApplication::activeWindow();
 }
 

@@ -11,7 +11,7 @@ namespace plat {
 
 // The window a modal box opens over, centred: the program's active form, else Qt's active
 // window; null when there is none (the box is then centred on the screen).
-QWidget* BoxOwner();
+QWidget* BoxOwner(const OpenForms& forms);
 
 // A message box as the programs show it: style Ok is the text and one OK button, with no
 // icon, no room left for one and no picture on the button; Warning adds the warning icon.

@@ -19,9 +19,9 @@ namespace {
 // centred above its caption inside the bevel. The others keep the style's look.
 class PictureButton : public QPushButton {
   public:
-    PictureButton(QWidget* parent, const ButtonLayout& layout)
+    PictureButton(QWidget* parent, const ButtonLayout& layout, PictureCache& pictures)
         : QPushButton(parent), graphical_(layout.graphical), face_(ToQColor(layout.backColor)),
-          picture_(layout.graphical ? RenderPicture(layout.picture, devicePixelRatioF())
+          picture_(layout.graphical ? pictures.Render(layout.picture, devicePixelRatioF())
                                     : QImage()) {}
 
   protected:
@@ -62,7 +62,7 @@ class PictureButton : public QPushButton {
 } // namespace
 
 CommandButton::CommandButton(Form& form, ButtonLayout layout)
-    : Control(form, new PictureButton(&form.widget(), layout), layout.place, true),
+    : Control(form, new PictureButton(&form.widget(), layout, form.pictures()), layout.place, true),
       layout_(std::move(layout)) {
     auto& b = static_cast<QPushButton&>(*widget_);
     b.setText(QString::fromStdString(layout_.caption)); // also registers the access key

@@ -2,7 +2,6 @@
 #include "platform/forms/form.h"
 
 #include "platform/forms/control.h"
-#include "platform/forms/program.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/units.h"
 #include "platform/forms/x11_window.h"
@@ -74,11 +73,11 @@ Form::Form(Services& services, FormLayout layout)
     window_->resize(TwipsToWholePixels(layout_.clientWidth),
                     TwipsToWholePixels(layout_.clientHeight));
     ApplyWindowFlags();
-    SetSurfacePicture(layout_.picture);
+    SetSurfacePicture(pictures_.Render(layout_.picture, window_->devicePixelRatioF()));
 }
 
 Form::~Form() {
-    detail::FormDestroyed(*this);
+    services_.forms().Destroyed(*this);
 }
 
 QWidget& Form::widget() {
@@ -189,7 +188,7 @@ void Form::Show() {
     if (loading) {
         loaded_ = true;
         activatedSinceLoad_ = false;
-        detail::FormLoaded(*this);
+        services_.forms().Loaded(*this);
         Dispatch([this] { Form_Load(); });
     }
     ShowWindow();
@@ -199,7 +198,7 @@ void Form::Show() {
         for (Timer* t : timers_)
             t->FormLoaded();
         activatedSinceLoad_ = true;
-        detail::ActivationMovesTo(*this);
+        services_.forms().ActivationMovesTo(*this);
         Dispatch([this] { Form_Activate(); });
     }
 }
@@ -207,7 +206,7 @@ void Form::Show() {
 void Form::WindowActivated() {
     if (!loaded_ || !activatedSinceLoad_)
         return;
-    if (detail::ActivationMovesTo(*this))
+    if (services_.forms().ActivationMovesTo(*this))
         Dispatch([this] { Form_Activate(); });
 }
 
@@ -239,7 +238,8 @@ void Form::Unload() {
     for (Control* c : controls_)
         c->Reset();
     ClearSurface();
-    detail::FormUnloaded(*this);
+    if (services_.forms().Unloaded(*this))
+        services_.EndProgram();
 }
 
 } // namespace plat

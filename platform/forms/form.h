@@ -3,6 +3,7 @@
 
 #include "platform/forms/image_surface.h"
 #include "platform/forms/layout.h"
+#include "platform/forms/pictures.h"
 #include "platform/runtime/services.h"
 
 #include <QWidget>
@@ -19,11 +20,13 @@ class FormWidget;
 class Form;
 
 namespace detail {
-// Holds the form's window so that it exists before the surface that draws on it.
+// Holds the form's window and the pictures it shows so that they exist before the surface
+// that draws on the window.
 struct FormWindow {
     explicit FormWindow(Form& form);
     ~FormWindow();
     std::unique_ptr<FormWidget> window_;
+    PictureCache pictures_;
 };
 } // namespace detail
 
@@ -63,7 +66,9 @@ class Form : private detail::FormWindow, public ImageSurface {
     // Tab order, and the control that has the focus when the form opens.
     void SetTabOrder(const std::vector<Control*>& order);
 
-    // For the controls: they register themselves with their form.
+    // For the controls: they register themselves with their form and draw their pictures
+    // through it.
+    PictureCache& pictures() { return pictures_; }
     void Register(Control& control, bool windowed);
     void Register(Timer& timer);
 

@@ -2,7 +2,6 @@
 #include "platform/forms/image_surface.h"
 
 #include "platform/forms/frame_pacer.h"
-#include "platform/forms/pictures.h"
 #include "platform/forms/ring_spans.h"
 #include "platform/forms/units.h"
 #include "platform/runtime/conversions.h"
@@ -231,8 +230,8 @@ void ImageSurface::SetFontSize(float points) {
     SetFont(wanted);
 }
 
-void ImageSurface::SetSurfacePicture(const Picture& picture) {
-    picture_ = RenderPicture(picture, dpr_);
+void ImageSurface::SetSurfacePicture(const QImage& rendered) {
+    picture_ = rendered;
     if (!picture_.isNull()) {
         picture_.setDevicePixelRatio(1.0); // drawn in device pixels
         Touching(picture_.rect());

@@ -51,8 +51,9 @@ class ImageSurface : public Surface {
 
     const FontSpec& Font() const { return fontSpec_; }
     void SetFont(const FontSpec& wanted);
-    // The picture drawn at the top-left under everything; stays across clearing.
-    void SetSurfacePicture(const Picture& picture);
+    // The picture drawn at the top-left under everything, rendered at the device pixel
+    // ratio; stays across clearing.
+    void SetSurfacePicture(const QImage& rendered);
 
     // Paints the part of the surface inside `rect` (widget pixels) onto the target.
     void PaintOnto(QPainter& painter, const QRect& rect);

@@ -107,7 +107,7 @@ Image::Image(Form& form, ImageLayout layout)
               layout.place, false),
       layout_(std::move(layout)) {
     auto& l = static_cast<QLabel&>(*widget_);
-    const QImage picture = RenderPicture(layout_.picture, l.devicePixelRatioF());
+    const QImage picture = form.pictures().Render(layout_.picture, l.devicePixelRatioF());
     l.setPixmap(QPixmap::fromImage(picture));
     l.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetPlace(layout_.place);

@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/pictures.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace plat {
 
-QImage RenderPicture(const Picture& picture, qreal devicePixelRatio) {
+QImage PictureCache::Render(const Picture& picture, qreal devicePixelRatio) {
     if (picture.resource.empty() || picture.width <= 0 || picture.height <= 0)
         return {};
-    // A window often shows one picture in several controls: each size of it is drawn
-    // once, and the controls share the image.
-    static QHash<QString, QImage> drawn;
     const QString key = QStringLiteral("%1|%2x%3@%4")
                             .arg(QString::fromStdString(picture.resource))
                             .arg(picture.width)
                             .arg(picture.height)
                             .arg(devicePixelRatio);
-    if (const auto it = drawn.constFind(key); it != drawn.cend())
+    if (const auto it = drawn_.constFind(key); it != drawn_.cend())
         return *it;
 
     QSvgRenderer renderer(QString::fromStdString(picture.resource));
@@ -30,7 +26,7 @@ QImage RenderPicture(const Picture& picture, qreal devicePixelRatio) {
         renderer.render(&p);
     }
     image.setDevicePixelRatio(devicePixelRatio);
-    drawn.insert(key, image);
+    drawn_.insert(key, image);
     return image;
 }
 

@@ -3,12 +3,21 @@
 
 #include "platform/forms/layout.h"
 
+#include <QHash>
 #include <QImage>
-#include <QPixmap>
+#include <QString>
 
 namespace plat {
 
-// A picture rendered at its own size, times the device pixel ratio.
-QImage RenderPicture(const Picture& picture, qreal devicePixelRatio);
+// The pictures of one window drawn at their own size, times the device pixel ratio. A
+// window often shows one picture in several controls: each size of it is drawn once, and
+// the controls share the image.
+class PictureCache {
+  public:
+    QImage Render(const Picture& picture, qreal devicePixelRatio);
+
+  private:
+    QHash<QString, QImage> drawn_;
+};
 
 } // namespace plat

@@ -2,6 +2,7 @@
 #include "platform/forms/qt_services.h"
 
 #include "platform/forms/box_looks.h"
+#include "platform/forms/units.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/program_lookup.h"
 
@@ -9,6 +10,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
+#include <cstdio>
 #include <cstdlib>
 
 namespace plat {
@@ -24,7 +27,7 @@ QString Title(const std::optional<std::string>& title) {
 void QtDialogs::ShowMessage(const std::string& text, MessageStyle style,
                             const std::optional<std::string>& title) {
     QMessageBox box(QMessageBox::NoIcon, Title(title), QString::fromStdString(text),
-                    QMessageBox::Ok, BoxOwner());
+                    QMessageBox::Ok, BoxOwner(forms_));
     box.setWindowModality(Qt::ApplicationModal);
     ShapeMessageBox(box, style);
     MakeRoomForTitle(box);
@@ -33,7 +36,7 @@ void QtDialogs::ShowMessage(const std::string& text, MessageStyle style,
 
 std::string QtDialogs::AskText(const std::string& prompt, const std::optional<std::string>& title,
                                const std::string& defaultText) {
-    QInputDialog dialog(BoxOwner());
+    QInputDialog dialog(BoxOwner(forms_));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(Title(title));
     dialog.setLabelText(QString::fromStdString(prompt));
@@ -65,6 +68,32 @@ int QtLauncher::StartProgram(const std::string& file) {
     if (!QProcess::startDetached(QString::fromStdString(*found), {}, QString(), &pid))
         Raise(ErrorCode::FileNotFound);
     return static_cast<int>(pid);
+}
+
+QtEvents::QtEvents(const OpenForms& forms, std::function<void()> ending)
+    : forms_(forms), ending_(std::move(ending)) {}
+
+std::int16_t QtEvents::Yield() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return forms_.Count();
+}
+
+void QtEvents::End() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    if (ending_)
+        ending_();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+float QtScreen::Width() {
+    return PixelsToTwips(static_cast<float>(QGuiApplication::primaryScreen()->geometry().width()));
+}
+
+float QtScreen::Height() {
+    return PixelsToTwips(static_cast<float>(QGuiApplication::primaryScreen()->geometry().height()));
 }
 
 } // namespace plat

@@ -4,6 +4,7 @@
 #include "platform/runtime/services.h"
 
 #include <chrono>
+#include <functional>
 
 namespace plat {
 
@@ -11,10 +12,15 @@ namespace plat {
 // while timers go on ticking.
 class QtDialogs : public Dialogs {
   public:
+    // The boxes open over the active one of these forms.
+    explicit QtDialogs(const OpenForms& forms) : forms_(forms) {}
     void ShowMessage(const std::string& text, MessageStyle style,
                      const std::optional<std::string>& title) override;
     std::string AskText(const std::string& prompt, const std::optional<std::string>& title,
                         const std::string& defaultText) override;
+
+  private:
+    const OpenForms& forms_;
 };
 
 // The display's bell (nothing on a display that has none), the beep where the sound theme
@@ -34,6 +40,27 @@ class QtBeeper : public Beeper {
 class QtLauncher : public Launcher {
   public:
     int StartProgram(const std::string& file) override;
+};
+
+// Qt's event loop over the program's forms.
+class QtEvents : public Events {
+  public:
+    // `ending` is what the program's services finish as it ends.
+    explicit QtEvents(const OpenForms& forms, std::function<void()> ending = {});
+    std::int16_t Yield() override;
+    // Ends the process there and then, also from a handler that never returns.
+    [[noreturn]] void End() override;
+
+  private:
+    const OpenForms& forms_;
+    std::function<void()> ending_;
+};
+
+// The primary screen.
+class QtScreen : public Screen {
+  public:
+    float Width() override;
+    float Height() override;
 };
 
 } // namespace plat

@@ -3,15 +3,17 @@
 
 #include "datetime.h"
 #include "failure.h"
+#include "open_forms.h"
 #include "variant.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace plat {
 
-// The outside world as the forms see it. main() passes the real implementations;
+// The outside world as the forms see it. The program passes the real implementations;
 // tests pass doubles (tests/support).
 
 class Clock {
@@ -80,13 +82,36 @@ class RandomSource {
     virtual float Next() = 0; // in [0, 1)
 };
 
-// The run-time services in the vocabulary the handlers use.
+// The program's event loop as the handlers see it.
+class Events {
+  public:
+    virtual ~Events() = default;
+    // Runs the handlers that wait, each to its end; returns the number of loaded forms.
+    virtual std::int16_t Yield() = 0;
+    // Closes every form and ends the program at once, also from inside a nested loop such
+    // as a modal box. The real loop never comes back; a test's records the request.
+    virtual void End() = 0;
+};
+
+// The screen the windows open on.
+class Screen {
+  public:
+    virtual ~Screen() = default;
+    // In twips.
+    virtual float Width() = 0;
+    virtual float Height() = 0;
+};
+
+// The run-time services in the vocabulary the handlers use, and the program's register
+// of open forms.
 class Services {
   public:
     Services(Clock& clock, Dialogs& dialogs, Launcher& launcher, Beeper& beeper,
-             RandomSource& random, AlarmSound& alarmSound, Notifier& notifier)
+             RandomSource& random, AlarmSound& alarmSound, Notifier& notifier, Events& events,
+             Screen& screen, OpenForms& forms)
         : clock_(clock), dialogs_(dialogs), launcher_(launcher), beeper_(beeper), random_(random),
-          alarmSound_(alarmSound), notifier_(notifier) {}
+          alarmSound_(alarmSound), notifier_(notifier), events_(events), screen_(screen),
+          forms_(forms) {}
 
     DateTime CurrentDateTime();
     DateTime CurrentTime(); // whole part 0
@@ -122,6 +147,13 @@ class Services {
     }
     void WithdrawNotification() { notifier_.Withdraw(); }
 
+    std::int16_t YieldEvents() { return events_.Yield(); }
+    void EndProgram() { events_.End(); }
+    float ScreenWidth() { return screen_.Width(); }
+    float ScreenHeight() { return screen_.Height(); }
+
+    OpenForms& forms() { return forms_; }
+
   private:
     Clock& clock_;
     Dialogs& dialogs_;
@@ -130,6 +162,9 @@ class Services {
     RandomSource& random_;
     AlarmSound& alarmSound_;
     Notifier& notifier_;
+    Events& events_;
+    Screen& screen_;
+    OpenForms& forms_;
 };
 
 } // namespace plat

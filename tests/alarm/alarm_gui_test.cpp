@@ -4,9 +4,9 @@
 // that starts the Sveglia program, the chime label without the wall clock, and Fine.
 #include "alarm/costruzione.h"
 #include "alarm/digitale.h"
+#include "platform/runtime/datetime.h"
 #include "support/test_services.h"
 #include "support/xsession.h"
-#include "platform/runtime/datetime.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -43,7 +43,8 @@ bool StessiPixel(const QImage& a, const QImage& b) {
 QImage LetturaAlle(QTime ora, QRect* posto) {
     fakes::TestServices svc;
     svc.clock.now = {45000 + plat::TimeSerial(ora.hour(), ora.minute(), ora.second())};
-    allarme::Digitale f(svc.services, allarme::Dravino, [] { return std::int16_t{-1}; });
+    svc.events.onYield = [] { return std::int16_t{-1}; };
+    allarme::Digitale f(svc.services, allarme::Dravino);
     f.Show();
     f.Timer1.SetEnabled(false);
     f.Dispatch(f.Timer1.onTimer);

@@ -26,7 +26,8 @@ TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
         fakes::TestServices svc;
         svc.clock.now = {45000 + plat::TimeSerial(9, 5, 7)};
         // Lumaria's credits would hold the thread: let one pass go, then stop them.
-        allarme::Digitale f(svc.services, k.costruzione, [] { return std::int16_t{-1}; });
+        svc.events.onYield = [] { return std::int16_t{-1}; };
+        allarme::Digitale f(svc.services, k.costruzione);
         f.Show();
         EXPECT_EQ(f.Label2.Caption(), "") << "empty until the first tick";
         EXPECT_EQ(f.Timer1.Interval(), k.intervallo);
@@ -47,17 +48,13 @@ TEST_F(DigitaleTest, TheLoadPaintsTheWindowGreyAndHidesTheMessageBox) {
 }
 
 TEST_F(DigitaleTest, RintoccoStartsTheWallClockEveryTime) {
-    int cedute = 0;
-    allarme::Digitale f(svc.services, allarme::Dravino, [&] {
-        ++cedute;
-        return std::int16_t{1};
-    });
+    allarme::Digitale f(svc.services, allarme::Dravino);
     f.Show();
     f.Timer1.SetEnabled(false);
     QTest::mouseClick(&f.VELMO.widget(), Qt::LeftButton);
     QTest::mouseClick(&f.VELMO.widget(), Qt::LeftButton);
     EXPECT_EQ(svc.launcher.started, (std::vector<std::string>{"VELMO.EXE", "VELMO.EXE"}));
-    EXPECT_EQ(cedute, 2) << "events are let through after each start";
+    EXPECT_EQ(svc.events.yields, 2) << "events are let through after each start";
     EXPECT_TRUE(svc.dialogs.messages.empty());
     EXPECT_TRUE(svc.dialogs.questions.empty()) << "a click on the label is not one on the form";
 }
@@ -73,17 +70,13 @@ TEST_F(DigitaleTest, RintoccoWithoutTheWallClockSaysWhyAndTheClockGoesOn) {
     EXPECT_EQ(form->Label2.Caption(), " 9. 5. 7");
 }
 
-TEST(DigitaleDeathTest, FineEndsTheProgramAtOnce) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            fakes::TestServices svc;
-            allarme::Digitale f(svc.services, allarme::Dravino);
-            f.Show();
-            QTest::mouseClick(&f.Fine.widget(), Qt::LeftButton);
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(0), "");
+TEST(Digitale, FineEndsTheProgramAtOnce) {
+    fakes::TestServices svc;
+    allarme::Digitale f(svc.services, allarme::Dravino);
+    f.Show();
+    QTest::mouseClick(&f.Fine.widget(), Qt::LeftButton);
+    EXPECT_EQ(svc.events.endRequests, 1);
+    EXPECT_TRUE(svc.dialogs.messages.empty());
 }
 
 } // namespace

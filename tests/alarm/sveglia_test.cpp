@@ -45,41 +45,38 @@ TEST(Sveglia, BeepsAtOnceAndOnceASecondWhereTheAlarmCannotBeHeard) {
     EXPECT_EQ(svc.beeper.count, 3);
 }
 
-// Each way out stops the sound and withdraws the notification before the program ends,
-// which the child tells on its way out.
-TEST(SvegliaDeathTest, BastaEnterEscAndTheNotificationsActionEndItQuietly) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+// Each way out stops the sound and withdraws the notification before the program ends.
+TEST(Sveglia, BastaEnterEscAndTheNotificationsActionEndItQuietly) {
     enum Via { Button, Enter, Esc, Notification };
     for (Via via : {Button, Enter, Esc, Notification}) {
         SCOPED_TRACE(via);
-        EXPECT_EXIT(
-            {
-                fakes::TestServices svc;
-                svc.notifier.onWithdraw = [&] {
-                    std::fprintf(stderr, "withdrawn after %d stop\n", svc.alarmSound.stops);
-                };
-                sveglia::Sveglia f(svc.services);
-                f.Show();
-                f.widget().activateWindow();
-                if (!QTest::qWaitForWindowActive(&f.widget()))
-                    std::exit(5);
-                switch (via) {
-                case Button:
-                    QTest::mouseClick(&f.Basta.widget(), Qt::LeftButton);
-                    break;
-                case Enter:
-                    QTest::keyClick(&f.widget(), Qt::Key_Return);
-                    break;
-                case Esc:
-                    QTest::keyClick(&f.widget(), Qt::Key_Escape);
-                    break;
-                case Notification:
-                    svc.notifier.Choose();
-                    break;
-                }
-                std::exit(3);
-            },
-            ::testing::ExitedWithCode(0), "withdrawn after 1 stop");
+        fakes::TestServices svc;
+        int stopsAtWithdrawal = -1, endsAtWithdrawal = -1;
+        svc.notifier.onWithdraw = [&] {
+            stopsAtWithdrawal = svc.alarmSound.stops;
+            endsAtWithdrawal = svc.events.endRequests;
+        };
+        sveglia::Sveglia f(svc.services);
+        f.Show();
+        f.widget().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.widget()));
+        switch (via) {
+        case Button:
+            QTest::mouseClick(&f.Basta.widget(), Qt::LeftButton);
+            break;
+        case Enter:
+            QTest::keyClick(&f.widget(), Qt::Key_Return);
+            break;
+        case Esc:
+            QTest::keyClick(&f.widget(), Qt::Key_Escape);
+            break;
+        case Notification:
+            svc.notifier.Choose();
+            break;
+        }
+        EXPECT_EQ(stopsAtWithdrawal, 1) << "withdrawn after the sound stopped";
+        EXPECT_EQ(endsAtWithdrawal, 0) << "withdrawn before the end";
+        EXPECT_EQ(svc.events.endRequests, 1);
     }
 }
 

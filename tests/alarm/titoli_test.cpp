@@ -2,7 +2,7 @@
 // Lumaria's opening credits: a line of 21 characters in palette colours, each on the
 // screen as soon as it is printed, then wiped; events are let through only between passes.
 #include "digitale_fixture.h"
-#include "platform/forms/program.h"
+#include "platform/forms/qt_services.h"
 
 #include <QMouseEvent>
 #include <QScreen>
@@ -85,23 +85,25 @@ void PassataCompleta(const Spia& f, std::size_t da) {
 
 TEST(Titoli, APassPrintsTheLineWipesItAndLetsTheWaitingTickThrough) {
     fakes::TestServices svc;
+    plat::QtEvents reali{svc.forms};
     svc.clock.now = {45000 + plat::TimeSerial(9, 5, 7)};
     std::unique_ptr<Spia> f;
     int passate = 0;
     std::vector<bool> pulitaPrimaDiCedere;
     int gialloDopo = 0;
     std::string letturaDopo;
-    f = std::make_unique<Spia>(svc.services, allarme::Lumaria, [&]() -> std::int16_t {
+    svc.events.onYield = [&]() -> std::int16_t {
         ++passate;
         pulitaPrimaDiCedere.push_back(formtest::CountNot(Superficie(*f), Grigio) == 0);
-        const std::int16_t aperte = plat::YieldEvents();
+        const std::int16_t aperte = reali.Yield();
         if (passate == 1) {
             gialloDopo = formtest::CountIs(Superficie(*f), Giallo);
             letturaDopo = f->Label2.Caption();
         }
         // The loop goes on while a window is open: a count of -1 is the only way out.
         return passate == 2 ? std::int16_t{-1} : aperte;
-    });
+    };
+    f = std::make_unique<Spia>(svc.services, allarme::Lumaria);
     // The first pass lasts longer than the tick interval, so a tick waits at its end.
     f->dopoOgniStampa = [&] {
         if (passate == 0)
@@ -130,27 +132,27 @@ void CliccaInCoda(QWidget& bottone) {
                                                           Qt::LeftButton, Qt::NoButton, {}));
 }
 
-TEST(TitoliDeathTest, FineClickedDuringAPassEndsTheProgramWhenThePassEnds) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            fakes::TestServices svc;
-            std::unique_ptr<Spia> f;
-            int passate = 0;
-            f = std::make_unique<Spia>(svc.services, allarme::Lumaria, [&]() -> std::int16_t {
-                std::fprintf(stderr, "cede dopo %zu\n", f->stampe.size());
-                if (++passate > 3)
-                    std::exit(3);
-                return plat::YieldEvents();
-            });
-            f->dopoOgniStampa = [&] {
-                if (f->stampe.size() == 5)
-                    CliccaInCoda(f->Fine.widget());
-            };
-            f->Show();
-            std::exit(4);
-        },
-        ::testing::ExitedWithCode(0), "(^|\n)cede dopo 21\n$");
+TEST(Titoli, FineClickedDuringAPassEndsTheProgramWhenThePassEnds) {
+    fakes::TestServices svc;
+    plat::QtEvents reali{svc.forms};
+    std::unique_ptr<Spia> f;
+    std::vector<std::size_t> stampeAlCedere;
+    // The real end does not come back; here the loop stops once the end is asked for, or
+    // after a few passes that never asked.
+    svc.events.onYield = [&]() -> std::int16_t {
+        stampeAlCedere.push_back(f->stampe.size());
+        const std::int16_t aperte = reali.Yield();
+        return svc.events.endRequests > 0 || stampeAlCedere.size() > 3 ? std::int16_t{-1} : aperte;
+    };
+    f = std::make_unique<Spia>(svc.services, allarme::Lumaria);
+    f->dopoOgniStampa = [&] {
+        if (f->stampe.size() == 5)
+            CliccaInCoda(f->Fine.widget());
+    };
+    f->Show();
+    EXPECT_EQ(stampeAlCedere, (std::vector<std::size_t>{21}))
+        << "the click waits for the pass to end and is handled at its first yield";
+    EXPECT_EQ(svc.events.endRequests, 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/counting_beeper.h"
 #include "support/fake_alarm_sound.h"
 #include "support/fake_clock.h"
+#include "support/recording_events.h"
 #include "support/recording_launcher.h"
 #include "support/recording_notifier.h"
 #include "support/recording_surface.h"
@@ -50,7 +51,11 @@ struct FinestraProva {
     CasoScritto caso;
     fakes::FakeAlarmSound allarme;
     fakes::RecordingNotifier avvisi;
-    plat::Services servizi{orologio, dialoghi, avvii, cicalino, caso, allarme, avvisi};
+    plat::OpenForms finestre;
+    fakes::RecordingEvents eventi{finestre};
+    fakes::FixedScreen schermo;
+    plat::Services servizi{orologio, dialoghi, avvii,  cicalino, caso,
+                           allarme,  avvisi,   eventi, schermo,  finestre};
     fakes::RecordingSurface superficie;
 
     // What the window's own steps do, and what they saw of the surface when they ran.

@@ -68,7 +68,8 @@ class CicalinoCheAvanza : public plat::Beeper {
 TEST(TickSveglia, LOra24RisuonaERilegge) {
     FinestraProva f(Finestra::Sveglia, 11880, 8595);
     CicalinoCheAvanza cicalino(f.orologio);
-    plat::Services servizi(f.orologio, f.dialoghi, f.avvii, cicalino, f.caso, f.allarme, f.avvisi);
+    plat::Services servizi(f.orologio, f.dialoghi, f.avvii, cicalino, f.caso, f.allarme, f.avvisi,
+                           f.eventi, f.schermo, f.finestre);
     fakes::RecordingSurface superficie(11880, 8595);
     std::string etichetta;
     int controlli = 0;

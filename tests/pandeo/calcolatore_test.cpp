@@ -183,15 +183,11 @@ TEST(Calcolatore, ClicksOnLabelsPicturesAndButtonsPrintNothing) {
     EXPECT_EQ(w.Readout.Caption(), "5,");
 }
 
-TEST(CalcolatoreDeathTest, FineEndsTheProgramAtOnce) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            Finestra f;
-            Click(f.form.Fine);
-            std::exit(3);
-        },
-        testing::ExitedWithCode(0), "");
+TEST(Calcolatore, FineEndsTheProgramAtOnce) {
+    Finestra f;
+    Click(f.form.Fine);
+    EXPECT_EQ(f.svc.events.endRequests, 1);
+    EXPECT_TRUE(f.svc.dialogs.messages.empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/counting_beeper.h"
 #include "support/fake_alarm_sound.h"
 #include "support/fake_clock.h"
+#include "support/recording_events.h"
 #include "support/recording_launcher.h"
 #include "support/recording_notifier.h"
 #include "support/scripted_dialogs.h"
@@ -21,7 +22,11 @@ struct TestServices {
     plat::LcgRandom random;
     FakeAlarmSound alarmSound;
     RecordingNotifier notifier;
-    plat::Services services{clock, dialogs, launcher, beeper, random, alarmSound, notifier};
+    plat::OpenForms forms;
+    RecordingEvents events{forms};
+    FixedScreen screen;
+    plat::Services services{clock,      dialogs,  launcher, beeper, random,
+                            alarmSound, notifier, events,   screen, forms};
 
     TestServices() = default;
     TestServices(const TestServices&) = delete;

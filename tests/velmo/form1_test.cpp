@@ -244,17 +244,13 @@ TEST(Form1Buttons, VaiLoadsTheSetTimeWindowOnceAndAfterItsCloseAnew) {
     EXPECT_TRUE(v.co.Timer1.Enabled());
 }
 
-TEST(Form1ButtonsDeathTest, FineEndsTheProgramWithTheSetTimeWindowOpen) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            Velmo v;
-            v.form1.Show();
-            velmotest::Click(v.form1.Vai);
-            velmotest::Click(v.form1.Fine);
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(0), "");
+TEST(Form1Buttons, FineEndsTheProgramWithTheSetTimeWindowOpen) {
+    Velmo v;
+    v.form1.Show();
+    velmotest::Click(v.form1.Vai);
+    ASSERT_TRUE(v.co.Loaded());
+    velmotest::Click(v.form1.Fine);
+    EXPECT_EQ(v.svc.events.endRequests, 1);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velmo/app/form1.h"
 
-#include "platform/forms/program.h"
 #include "platform/runtime/conversions.h"
 #include "velmo/app/co.h"
 #include "velmo/app/form1_layout.h"
@@ -40,7 +39,7 @@ Form1::Form1(plat::Services& services, CO& co)
 }
 
 void Form1::Form_Load() {
-    const Punto posto = PosizioneFinestra(plat::ScreenWidth(), plat::ScreenHeight());
+    const Punto posto = PosizioneFinestra(services().ScreenWidth(), services().ScreenHeight());
     Move(posto.x, posto.y);
     const std::string T = plat::DateTimeText(services().CurrentTime());
     Label1.SetCaption(T);
@@ -87,7 +86,7 @@ void Form1::Vai_Click() {
 }
 
 void Form1::Fine_Click() {
-    plat::EndProgram();
+    services().EndProgram();
 }
 
 } // namespace velmo

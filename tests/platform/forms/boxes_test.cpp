@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real message and input boxes: where they open, and what a plain box holds.
-#include "support/forms_fixture.h"
 #include "platform/forms/qt_services.h"
+#include "support/forms_fixture.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -76,7 +76,7 @@ class Boxes : public ::testing::Test {
 
     fakes::TestServices svc;
     formtest::PlainForm form{svc.services};
-    plat::QtDialogs dialogs;
+    plat::QtDialogs dialogs{svc.forms};
 
   private:
     QString styleName_;

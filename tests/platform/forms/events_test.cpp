@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Events as the forms layer delivers them: Load, Activate, Click routing, Change, Timer.
-#include "support/forms_fixture.h"
 #include "platform/forms/graphics.h"
 #include "platform/forms/label.h"
-#include "platform/forms/program.h"
+#include "platform/forms/qt_services.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
 #include "platform/runtime/failure.h"
+#include "support/forms_fixture.h"
 
 #include <QTest>
 #include <QTimer>
@@ -167,9 +167,9 @@ TEST(FormEventsDeathTest, EndProgramEndsTheProcessFromANestedLoop) {
         {
             fakes::TestServices svc;
             LoggingForm form(svc.services, 1);
-            form.onTick = [] {
+            form.onTick = [&] {
                 QEventLoop nested; // as inside a modal box
-                QTimer::singleShot(5, [] { plat::EndProgram(); });
+                QTimer::singleShot(5, [&] { plat::QtEvents(svc.forms).End(); });
                 nested.exec();
             };
             form.Show();
