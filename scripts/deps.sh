@@ -11,9 +11,9 @@ SUITE_PACKAGES=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 )
 # The tests' own sound server and session bus and a stand-in notification server, the
-# desktop's validators, and a Wayland compositor.
+# desktop's validators, a Wayland compositor and the accessibility bus that drives it.
 TEST_PACKAGES=(python3 python3-dbusmock pulseaudio pulseaudio-utils dbus-daemon dbus-bin
-  desktop-file-utils appstream man-db weston qt6-wayland)
+  desktop-file-utils appstream man-db weston qt6-wayland at-spi2-core python3-pyatspi)
 # For scripts/build-deb.sh only.
 PACKAGE_PACKAGES=(dpkg-dev debhelper lintian)
 
