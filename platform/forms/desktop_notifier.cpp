@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
 #include <QVariantMap>
 
 namespace plat {
@@ -39,12 +40,14 @@ void DesktopNotifier::Notify(const std::string& summary, const std::string& body
     // Naming the service makes the bus deliver the signal only from the name's owner.
     bus.connect(Service, Path, Service, QStringLiteral("ActionInvoked"), this,
                 SLOT(ActionInvoked(uint, QString)));
+    QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(Critical)}};
+    // Lets the server show the program's own name and icon.
+    if (!QGuiApplication::desktopFileName().isEmpty())
+        hints.insert(QStringLiteral("desktop-entry"), QGuiApplication::desktopFileName());
     QDBusMessage call = Call(QStringLiteral("Notify"));
     call << QCoreApplication::applicationName() << uint{0} << QString()
          << QString::fromStdString(summary) << QString::fromStdString(body)
-         << QStringList{ActionKey, QString::fromStdString(action)}
-         << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue(Critical)}}
-         << 0; // never expires
+         << QStringList{ActionKey, QString::fromStdString(action)} << hints << 0; // never expires
     notify_ = bus.asyncCall(call, AnswerMs);
 }
 

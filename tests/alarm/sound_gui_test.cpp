@@ -22,6 +22,7 @@ class Sound : public ::testing::Test {
         ASSERT_TRUE(server.Ok()) << server.Log().toStdString();
         ASSERT_TRUE(x.Ok());
         x.SetEnvironment(QStringLiteral("PULSE_SERVER"), server.Address());
+        x.SetEnvironment(QStringLiteral("XDG_CACHE_HOME"), server.ClientCache());
         ASSERT_TRUE(server.StartRecording());
     }
 };

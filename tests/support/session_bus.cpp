@@ -130,8 +130,10 @@ bool PrivateSessionBus::StartMonitor() {
 }
 
 QString PrivateSessionBus::Monitored() {
-    if (monitor_)
+    if (monitor_) {
+        monitor_->waitForReadyRead(50);
         monitored_ += QString::fromUtf8(monitor_->readAllStandardOutput());
+    }
     return monitored_;
 }
 

@@ -88,6 +88,10 @@ QString PrivateSoundServer::Address() const {
     return QStringLiteral("unix:") + dir_.filePath(QStringLiteral("run/native"));
 }
 
+QString PrivateSoundServer::ClientCache() const {
+    return dir_.filePath(QStringLiteral("cache"));
+}
+
 QString PrivateSoundServer::Log() const {
     QFile log(dir_.filePath(QStringLiteral("server.log")));
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
@@ -118,10 +122,10 @@ void PrivateSoundServer::Record(int ms) {
         return;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < ms) {
+    do {
         recorder_->waitForReadyRead(static_cast<int>(std::max<qint64>(1, ms - waited.elapsed())));
         Take();
-    }
+    } while (waited.elapsed() < ms);
 }
 
 void PrivateSoundServer::Take() {

@@ -23,12 +23,15 @@ class PrivateSoundServer {
 
     bool Ok() const { return ok_; }
     QString Address() const; // for PULSE_SERVER
+    // For XDG_CACHE_HOME of the programs that play on it: the sound library keeps where it
+    // found each sound there, which must neither outlive the test nor reach the user's home.
+    QString ClientCache() const;
     // What the server wrote, for a test that finds it not running.
     QString Log() const;
 
     // Records what the null sink plays, from now on.
     bool StartRecording();
-    // Goes on recording for ms milliseconds.
+    // Goes on recording for ms milliseconds, after taking in what has come meanwhile.
     void Record(int ms);
     // Seconds recorded so far.
     double Recorded() const;

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The alarm program's notification on a session bus of the test's own, with a stand-in
+// notification server: what it asks to show, the Basta action that ends it, and its
+// withdrawal however the program ends.
+#include "support/session_bus.h"
+#include "support/xsession.h"
+
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class Ready> bool Eventually(Ready ready, int ms = 5000) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        if (ready())
+            return true;
+        gui::Pause(50);
+    } while (waited.elapsed() < ms);
+    return false;
+}
+
+// Sveglia on a display and a session bus of its own, with a notification server there.
+struct Alarm {
+    gui::PrivateSessionBus bus;
+    gui::XSession x;
+    QString window;
+
+    // Starts the server (and, if asked, a monitor of the bus), then sveglia, and waits for
+    // its notification.
+    bool Start(bool monitored = false) {
+        if (!bus.Ok() || !x.Ok() || !bus.StartNotificationServer())
+            return false;
+        if (monitored && !bus.StartMonitor())
+            return false;
+        x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
+        if (!x.Launch(QStringLiteral(SVEGLIA_PATH)))
+            return false;
+        window = x.WaitForWindow(QStringLiteral("^Sveglia$"));
+        return !window.isEmpty() && Eventually([&] { return Calls("Notify").size() == 1; });
+    }
+    QStringList Calls(const char* method) const {
+        return bus.NotificationCalls(QString::fromLatin1(method));
+    }
+    // The server numbers notifications from 1; sveglia's is the only one.
+    bool Withdrawn() {
+        return Eventually([&] {
+            return Calls("CloseNotification") == QStringList{QStringLiteral("CloseNotification 1")};
+        });
+    }
+};
+
+TEST(Notification, OneCriticalNotificationWithTheTimeAndABastaAction) {
+    Alarm a;
+    ASSERT_TRUE(a.Start(true));
+    const std::string notify = a.Calls("Notify").value(0).toStdString();
+    EXPECT_TRUE(a.Calls("Notify").value(0).contains(QRegularExpression(
+        QStringLiteral("^Notify \"sveglia\" 0 \"[^\"]*\" \"Sveglia!\" \"\\d\\d:\\d\\d:\\d\\d\" "
+                       "\\[\"basta\", \"Basta\"\\] \\{.*\"urgency\": 2.*\\} 0$"))))
+        << notify;
+    // Critical is the byte 2, which the server's log cannot tell from a number.
+    Eventually([&] { return a.bus.Monitored().contains(QStringLiteral("urgency")); });
+    const QString monitored = a.bus.Monitored().simplified();
+    EXPECT_TRUE(monitored.contains(QStringLiteral("string \"urgency\" variant byte 2")))
+        << monitored.toStdString();
+    gui::Pause(500);
+    EXPECT_EQ(a.Calls("Notify").size(), 1) << "one notification, not one a tick";
+    EXPECT_TRUE(a.Calls("CloseNotification").isEmpty()) << "it stays while sveglia rings";
+}
+
+TEST(Notification, OnlyTheServersBastaEndsSvegliaAndTheNotificationGoes) {
+    Alarm a;
+    ASSERT_TRUE(a.Start());
+    // Another client on the bus sends the very signal the server would.
+    QDBusMessage forged = QDBusMessage::createSignal(
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
+    forged << uint{1} << QStringLiteral("basta");
+    ASSERT_TRUE(a.bus.Connection().send(forged));
+    EXPECT_FALSE(a.x.WaitForProgramEnd(1500)) << "a stranger on the bus ended the alarm";
+
+    ASSERT_TRUE(a.bus.ServerInvokesAction(1, QStringLiteral("basta")));
+    EXPECT_TRUE(a.x.WaitForProgramEnd(5000));
+    EXPECT_TRUE(a.Withdrawn());
+}
+
+TEST(Notification, ClosingSvegliaWithdrawsIt) {
+    enum Way { Esc, CloseButton };
+    for (Way way : {Esc, CloseButton}) {
+        SCOPED_TRACE(way == Esc ? "Esc" : "the window's close button");
+        Alarm a;
+        ASSERT_TRUE(a.Start());
+        if (way == Esc) {
+            a.x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), a.window});
+            a.x.Key(QStringLiteral("Escape"));
+        } else {
+            ASSERT_TRUE(a.x.CloseWindow(a.window));
+        }
+        EXPECT_TRUE(a.x.WaitForProgramEnd(5000));
+        EXPECT_TRUE(a.Withdrawn());
+    }
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The alarm program on the real sound and notification services, each time with one part of
+// the desktop missing: it goes on working, and where the alarm cannot be heard the bell
+// rings in its place.
+#include "alarm/sveglia/sveglia.h"
+#include "platform/forms/desktop_notifier.h"
+#include "platform/forms/sound_theme.h"
+#include "platform/forms/theme_alarm_sound.h"
+#include "platform/forms/theme_beeper.h"
+#include "platform/runtime/lcg_random.h"
+#include "support/counting_beeper.h"
+#include "support/fake_clock.h"
+#include "support/recording_events.h"
+#include "support/recording_launcher.h"
+#include "support/scripted_dialogs.h"
+#include "support/session_bus.h"
+#include "support/sound_server.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real sound and notification services, the display's bell counted in their stead.
+struct DesktopServices {
+    explicit DesktopServices(QDBusConnection bus) : notifier(std::move(bus)) {}
+    fakes::FakeClock clock;
+    fakes::ScriptedDialogs dialogs;
+    fakes::RecordingLauncher launcher;
+    fakes::CountingBeeper bell;
+    plat::SoundTheme sounds;
+    plat::ThemeBeeper beeper{sounds, bell};
+    plat::LcgRandom random;
+    plat::ThemeAlarmSound alarmSound{sounds};
+    plat::DesktopNotifier notifier;
+    plat::OpenForms forms;
+    fakes::RecordingEvents events{forms};
+    fakes::FixedScreen screen;
+    plat::Services services{clock,      dialogs,  launcher, beeper, random,
+                            alarmSound, notifier, events,   screen, forms};
+};
+
+enum class Missing { SoundServer, SoundTheme, NotificationServer };
+
+void PrintTo(Missing m, std::ostream* os) {
+    *os << (m == Missing::SoundServer  ? "SoundServer"
+            : m == Missing::SoundTheme ? "SoundTheme"
+                                       : "NotificationServer");
+}
+
+class SvegliaWithout : public ::testing::TestWithParam<Missing> {};
+
+TEST_P(SvegliaWithout, GoesOnWorkingWithTheBellWhereTheAlarmCannotBeHeard) {
+    const Missing missing = GetParam();
+    gui::PrivateSoundServer server;
+    gui::PrivateSessionBus bus;
+    QTemporaryDir noThemes;
+    qputenv("XDG_CACHE_HOME", noThemes.path().toUtf8()); // no sound found before
+    if (missing == Missing::SoundServer) {
+        qputenv("PULSE_SERVER", "unix:/nonexistent");
+    } else {
+        ASSERT_TRUE(server.Ok()) << server.Log().toStdString();
+        qputenv("PULSE_SERVER", server.Address().toUtf8());
+        ASSERT_TRUE(server.StartRecording());
+    }
+    if (missing == Missing::SoundTheme) {
+        qputenv("XDG_DATA_DIRS", noThemes.path().toUtf8());
+        qputenv("XDG_DATA_HOME", noThemes.path().toUtf8());
+    }
+    ASSERT_TRUE(bus.Ok());
+    if (missing != Missing::NotificationServer) {
+        ASSERT_TRUE(bus.StartNotificationServer());
+    }
+
+    DesktopServices svc(bus.Connection());
+    svc.clock.now = {45000 + plat::TimeSerial(7, 30, 0)};
+    sveglia::Sveglia f(svc.services);
+    f.Show();
+    QTest::qWait(2500);
+    server.Record(0);
+
+    EXPECT_TRUE(f.widget().isVisible());
+    EXPECT_EQ(f.Ora.Caption(), "07:30:00");
+    EXPECT_TRUE(svc.dialogs.messages.empty()) << "a missing part is skipped quietly";
+    if (missing == Missing::NotificationServer) {
+        EXPECT_EQ(svc.bell.count, 0) << "the alarm is heard: no bell over it";
+        EXPECT_FALSE(f.Suono.Enabled());
+        EXPECT_GT(server.Rms(0.5, 2), 100);
+    } else {
+        // At once, then once a second.
+        EXPECT_GE(svc.bell.count, 2);
+        EXPECT_TRUE(f.Suono.Enabled());
+        EXPECT_EQ(bus.NotificationCalls(QStringLiteral("Notify")).size(), 1)
+            << "the notification does not depend on the sound";
+    }
+    if (missing == Missing::SoundTheme) {
+        EXPECT_LT(server.Rms(0.5, 2), 1) << "nothing of the theme plays";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, SvegliaWithout,
+                         ::testing::Values(Missing::SoundServer, Missing::SoundTheme,
+                                           Missing::NotificationServer));
+
+} // namespace
