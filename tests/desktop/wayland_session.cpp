@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wayland_session.h"
 
+#include "support/confined_start.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -98,13 +100,11 @@ bool WaylandSession::Launch(const QString& program) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1")); // to standard error
-    program_->setProcessEnvironment(env);
     program_->setStandardOutputFile(QProcess::nullDevice());
     program_->setStandardErrorFile(runtime_.path() + "/program.log");
-    program_->start(QStringLiteral("setpriv"),
-                    {QStringLiteral("--inh-caps=-sys_time"),
-                     QStringLiteral("--bounding-set=-sys_time"), program});
-    return program_->waitForStarted(5000);
+    // The session bus is the private one that carries the accessibility bus.
+    return support::StartConfined(*program_, program, {}, env,
+                                  {.system = support::NoBus, .session = busAddress_});
 }
 
 bool WaylandSession::ProgramRunning() const {
