@@ -45,6 +45,7 @@ QProcessEnvironment WaylandSession::Environment() const {
     env.insert(QStringLiteral("HOME"), runtime_.path()); // the accessibility bus's settings
     env.insert(QStringLiteral("WAYLAND_DISPLAY"), Socket);
     env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent")); // no sound
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                busAddress_.isEmpty() ? QStringLiteral("unix:path=/nonexistent") : busAddress_);
