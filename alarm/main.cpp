@@ -3,14 +3,12 @@
 // description the target names (COSTRUZIONE).
 #include "alarm/costruzione.h"
 #include "alarm/digitale.h"
-#include "alarm/sonda.h"
 #include "platform/forms/program.h"
 
 int main(int argc, char** argv) {
     const allarme::Costruzione& costruzione = allarme::COSTRUZIONE;
     plat::Program program(argc, argv, costruzione.Nome);
     allarme::Digitale f(program.services(), costruzione);
-    const auto sonda = allarme::SondaTick::Se(f.Timer1);
     f.Show();
     return program.Run();
 }

@@ -13,11 +13,13 @@ build="${BUILD:-$ROOT/build}"
 interval="${SOAK_INTERVAL:-30}"
 
 program="${1:-}"
+probe=()
 minutes="${2:-}"
 case "$program" in
   velmo) bin="$build/velmo/velmo" ;;
   pandeo) bin="$build/pandeo/pandeo" ;;
-  lumaria | dravino) bin="$build/alarm/$program" ;;
+  # The alarm clocks' probed builds print their ticks per second, averaged over a sample.
+  lumaria | dravino) bin="$build/bench/alarm/${program}_sonda" probe=("$interval") ;;
   *) echo "usage: bench/soak.sh velmo|pandeo|lumaria|dravino MINUTES" >&2; exit 2 ;;
 esac
 [[ "$minutes" =~ ^[1-9][0-9]*$ ]] || { echo "MINUTES must be a whole number from 1" >&2; exit 2; }
@@ -40,9 +42,8 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 disp=":$(cat "$work/display")"
 
-# TEMPO_PROBE makes the alarm clocks print their ticks per second, every second.
 source "$ROOT/scripts/confined.sh"
-DISPLAY="$disp" TEMPO_PROBE="$interval" start_confined "$bin" >"$work/out" 2>/dev/null
+DISPLAY="$disp" start_confined "$bin" "${probe[@]}" >"$work/out" 2>/dev/null
 app_pid=$CONFINED_PID
 
 hz="$(getconf CLK_TCK)"

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The suite's whole-program figures against their anchors, in one interleaved series.
 
-Usage: table.py --tools DIR [--build DIR] [--rounds N] [-T S] [--cpus PROG,SERVER]
+Usage: table.py [--tools DIR] [--build DIR] [--rounds N] [-T S] [--cpus PROG,SERVER]
                 [--frames K] [--skip-callgrind] [--json FILE]
 
-DIR is the folder of the shared measurement tools (first_frame.py, steady_cost.py, xkit.py).
+DIR is the folder of the measurement tools (first_frame.py, steady_cost.py, xkit.py); by
+default the build's MEASUREMENT_TOOLS cache variable.
 Every round measures each program and its anchor back to back, in an order that turns from
 round to round, so that the machine's load falls on both alike; the table gives, for each
 figure, the median and the range over the rounds of the program, of the anchor and of
@@ -32,7 +33,7 @@ import callgrind_calls  # noqa: E402
 
 NOWHERE = "unix:path=/nonexistent"
 QUIET_ENV = {"DBUS_SYSTEM_BUS_ADDRESS": NOWHERE, "DBUS_SESSION_BUS_ADDRESS": NOWHERE,
-             "PULSE_SERVER": "unix:/nonexistent", "TEMPO_PROBE": "5"}
+             "PULSE_SERVER": "unix:/nonexistent"}
 NO_CLOCK_RIGHT = ["setpriv", "--inh-caps=-sys_time", "--bounding-set=-sys_time"]
 
 
@@ -54,10 +55,14 @@ class Bench:
             "plain": [b + "/bench/anchors/anchor_plain_clock"],
             "xclock": ["xclock", "-update", "1"],
         }
+        # Where ticks per second are counted: the bench build with a probe on the tick,
+        # averaged over 5 s; the anchor of the plain Qt way counts its own.
+        self.probed = {"dravino": [b + "/bench/alarm/dravino_sonda", "5"]}
         self.cpu_prog, self.cpu_server = args.cpus.split(",")
 
-    def command(self, name):
-        return ["env"] + ["%s=%s" % kv for kv in QUIET_ENV.items()] + NO_CLOCK_RIGHT + self.prog[name]
+    def command(self, name, probed=False):
+        program = self.probed.get(name, self.prog[name]) if probed else self.prog[name]
+        return ["env"] + ["%s=%s" % kv for kv in QUIET_ENV.items()] + NO_CLOCK_RIGHT + program
 
     def display(self):
         for d in range(89, 79, -1):
@@ -77,7 +82,8 @@ class Bench:
             out = subprocess.run(
                 ["taskset", "-c", self.cpu_server, sys.executable,
                  os.path.join(self.tools, "steady_cost.py"), "-T", str(self.args.T),
-                 "-d", self.display(), "--pin", self.cpu_prog, "--json", "--"] + self.command(name),
+                 "-d", self.display(), "--pin", self.cpu_prog, "--json", "--"]
+                + self.command(name, probed=True),
                 stdout=subprocess.PIPE, text=True, check=True).stdout
         finally:
             if hog_proc:
@@ -148,6 +154,18 @@ class Bench:
             return callgrind_calls.collected(profile) / ticks if ticks else None
 
 
+def cached_tools(build):
+    """The build's MEASUREMENT_TOOLS cache variable, or None."""
+    try:
+        with open(os.path.join(build, "CMakeCache.txt")) as cache:
+            for line in cache:
+                if line.startswith("MEASUREMENT_TOOLS:PATH="):
+                    return line.split("=", 1)[1].strip() or None
+    except OSError:
+        pass
+    return None
+
+
 def per_tick(run, side, ticks):
     r = run.get(side) or {}
     return r.get("run_ms_per_s", 0) * 1e3 / ticks if ticks else None
@@ -172,7 +190,8 @@ def ratio_list(a, b):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--tools", required=True, help="folder of the shared measurement tools")
+    ap.add_argument("--tools", help="folder of the measurement tools (default: the build's"
+                    " MEASUREMENT_TOOLS)")
     ap.add_argument("--build", default=os.path.join(HERE, "..", "build"))
     ap.add_argument("--rounds", type=int, default=3)
     ap.add_argument("-T", type=float, default=10, help="seconds measured per run")
@@ -181,6 +200,10 @@ def main():
     ap.add_argument("--skip-callgrind", action="store_true")
     ap.add_argument("--json", help="write every run here too")
     args = ap.parse_args()
+    args.tools = args.tools or cached_tools(args.build)
+    if not args.tools:
+        raise SystemExit("the measurement tools' folder is needed: --tools DIR, or once: "
+                         "cmake -DMEASUREMENT_TOOLS=DIR " + args.build)
     if not shutil.which("xclock"):
         raise SystemExit("xclock (x11-apps) is the anchor of the 1 s tick; it is not installed")
     bench = Bench(args)

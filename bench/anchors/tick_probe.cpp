@@ -2,15 +2,10 @@
 #include "tick_probe.h"
 
 #include <cstdio>
-#include <cstdlib>
 
-TickProbe::TickProbe()
-    : on_(std::getenv("TEMPO_PROBE") != nullptr),
-      next_(std::chrono::steady_clock::now() + std::chrono::seconds(1)) {}
+TickProbe::TickProbe() : next_(std::chrono::steady_clock::now() + std::chrono::seconds(1)) {}
 
 void TickProbe::Tick() {
-    if (!on_)
-        return;
     ++count_;
     const auto now = std::chrono::steady_clock::now();
     if (now < next_)

@@ -3,15 +3,14 @@
 
 #include <chrono>
 
-// With TEMPO_PROBE set, prints "PROBE ticks_per_s=..." once a second, the ticks counted in
-// that second, as the suite's programs do for the measuring scripts.
+// Prints "PROBE ticks_per_s=..." once a second, the ticks counted in that second, as the
+// probed builds of the suite's programs do for the measuring scripts.
 class TickProbe {
   public:
     TickProbe();
     void Tick();
 
   private:
-    bool on_;
     long count_ = 0;
     std::chrono::steady_clock::time_point next_;
 };

@@ -4,22 +4,20 @@
 #include "platform/forms/timer.h"
 
 #include <chrono>
-#include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace allarme {
 
-// For measuring the program from outside: with TEMPO_PROBE=<seconds> in the environment,
-// a line "PROBE ticks_per_s=..." is printed every second with the ticks delivered per
-// second over the last <seconds> seconds. Without it nothing is added to the tick.
+// For measuring the program from outside: wraps a timer's handler so that a line
+// "PROBE ticks_per_s=..." is printed every second with the ticks delivered per second over
+// the last `secondi` seconds.
 class SondaTick {
   public:
-    // Wraps the timer's handler when the environment asks for it; null otherwise.
-    static std::unique_ptr<SondaTick> Se(plat::Timer& timer);
+    SondaTick(plat::Timer& timer, int secondi);
+    SondaTick(const SondaTick&) = delete; // the timer's handler holds this one
+    SondaTick& operator=(const SondaTick&) = delete;
 
   private:
-    explicit SondaTick(int secondi);
     void Tick();
 
     using Orologio = std::chrono::steady_clock;

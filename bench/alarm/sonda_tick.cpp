@@ -1,28 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "alarm/sonda.h"
+#include "sonda_tick.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 #include <numeric>
 
 namespace allarme {
 
-std::unique_ptr<SondaTick> SondaTick::Se(plat::Timer& timer) {
-    const char* valore = std::getenv("TEMPO_PROBE");
-    if (!valore)
-        return nullptr;
-    const int secondi = std::max(1, std::atoi(valore));
-    std::unique_ptr<SondaTick> sonda(new SondaTick(secondi));
-    timer.onTimer = [tick = timer.onTimer, s = sonda.get()] {
+SondaTick::SondaTick(plat::Timer& timer, int secondi)
+    : perSecondo_(static_cast<std::size_t>(std::max(1, secondi))),
+      prossimo_(Orologio::now() + std::chrono::seconds(1)) {
+    timer.onTimer = [tick = timer.onTimer, this] {
         tick();
-        s->Tick();
+        Tick();
     };
-    return sonda;
 }
-
-SondaTick::SondaTick(int secondi)
-    : perSecondo_(static_cast<std::size_t>(secondi)),
-      prossimo_(Orologio::now() + std::chrono::seconds(1)) {}
 
 void SondaTick::Tick() {
     ++correnti_;
