@@ -158,7 +158,19 @@ void Form::ShowWindow() {
                 detail::KeepOutOfX11Taskbar(w);
             w.showFullScreen();
         } else {
-            w.setGeometry(screen->availableGeometry());
+            // A window manager puts a maximised window back at the size and place it had
+            // when it was first shown: the design's client area, at the design's place or
+            // where it places new windows. Where none runs, nobody maximises the window,
+            // and it takes the screen's free area itself.
+            if (detail::X11WithoutWindowManager()) {
+                w.setGeometry(screen->availableGeometry());
+            } else {
+                w.resize(TwipsToWholePixels(layout_.clientWidth),
+                         TwipsToWholePixels(layout_.clientHeight));
+                if (layout_.screenPlace)
+                    w.move(TwipsToWholePixels(layout_.screenPlace->left),
+                           TwipsToWholePixels(layout_.screenPlace->top));
+            }
             if (!layout_.showInTaskbar)
                 detail::KeepOutOfX11Taskbar(w);
             w.showMaximized();

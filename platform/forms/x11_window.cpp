@@ -96,4 +96,18 @@ void KeepOutOfX11Taskbar(QWidget& window) {
     xcb_flush(c);
 }
 
+bool X11WithoutWindowManager() {
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return false;
+    // A window manager names its check window on the root window.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(c, 0, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    const bool managed = reply && xcb_get_property_value_length(reply) > 0;
+    std::free(reply);
+    return !managed;
+}
+
 } // namespace plat::detail

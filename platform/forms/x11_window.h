@@ -13,4 +13,8 @@ void NameX11Windows();
 // On an X11 display, asks that a window not yet mapped stay out of the task bar.
 void KeepOutOfX11Taskbar(QWidget& window);
 
+// Whether this is an X11 display on which no window manager runs, so that nobody would
+// honour a request to maximise a window. False on other platforms.
+bool X11WithoutWindowManager();
+
 } // namespace plat::detail
