@@ -47,18 +47,35 @@ void CopyRows(quint32* out, int stride, const Pixels& image, const QRect& t) {
     }
 }
 
+// Four pixels at a time, in the machine's vector registers where it has them.
+using Pixels4 = quint32 __attribute__((vector_size(16)));
+using Halves = quint64 __attribute__((vector_size(16)));
+
+Pixels4 Load4(const quint32* p) {
+    Pixels4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+bool Zero(Pixels4 v) {
+    const Halves h = reinterpret_cast<Halves>(v);
+    return (h[0] | h[1]) == 0;
+}
+
+// A whole tile row's differing bits, per lane of four pixels.
+struct RowDifference {
+    Pixels4 d[4];
+    RowDifference(const quint32* a, const quint32* b) {
+        for (int k = 0; k < 4; ++k)
+            d[k] = Load4(a + 4 * k) ^ Load4(b + 4 * k);
+    }
+    bool None() const { return Zero(d[0] | d[1] | d[2] | d[3]); }
+};
+
 bool SameRow(const quint32* a, const quint32* b, int width) {
     if (width != 16)
         return std::memcmp(a, b, static_cast<std::size_t>(width) * 4) == 0;
-    // Two pixels at a time.
-    quint64 difference = 0;
-    for (int x = 0; x < 16; x += 2) {
-        quint64 p, q;
-        std::memcpy(&p, a + x, 8);
-        std::memcpy(&q, b + x, 8);
-        difference |= p ^ q;
-    }
-    return difference == 0;
+    return RowDifference(a, b).None();
 }
 
 // The pixels of a tile that differ from those saved before, as the smallest rectangle that
@@ -75,15 +92,27 @@ QRect Difference(const quint32* before, int stride, const Pixels& image, const Q
     const int top = y;
     int bottom = y;
     quint32 columns[16] = {};
-    for (; y <= t.bottom(); ++y, before += stride) {
-        const quint32* line = image.Row(y, t.left());
-        quint32 row = 0;
-        for (int x = 0; x < t.width(); ++x) {
-            columns[x] |= before[x] ^ line[x];
-            row |= before[x] ^ line[x];
+    if (t.width() == 16) {
+        Pixels4 lanes[4] = {};
+        for (; y <= t.bottom(); ++y, before += stride) {
+            const RowDifference row(before, image.Row(y, t.left()));
+            for (int k = 0; k < 4; ++k)
+                lanes[k] |= row.d[k];
+            if (!row.None())
+                bottom = y;
         }
-        if (row)
-            bottom = y;
+        std::memcpy(columns, lanes, sizeof columns);
+    } else {
+        for (; y <= t.bottom(); ++y, before += stride) {
+            const quint32* line = image.Row(y, t.left());
+            quint32 row = 0;
+            for (int x = 0; x < t.width(); ++x) {
+                columns[x] |= before[x] ^ line[x];
+                row |= before[x] ^ line[x];
+            }
+            if (row)
+                bottom = y;
+        }
     }
     int left = 0, right = t.width() - 1;
     while (!columns[left])
@@ -149,8 +178,9 @@ std::vector<QRect> ChangedTiles::TakeDrawn(const QImage& image) {
     return tiles;
 }
 
-std::vector<QRect> ChangedTiles::TakeChanged(const QImage& image) {
-    std::vector<QRect> rects;
+const std::vector<QRect>& ChangedTiles::TakeChanged(const QImage& image) {
+    std::vector<QRect>& rects = changed_;
+    rects.clear();
     if (all_) {
         rects.emplace_back(QPoint(0, 0), size_);
     } else {

@@ -36,7 +36,8 @@ class ChangedTiles {
     std::vector<QRect> TakeDrawn(const QImage& image);
 
     // The changed parts, each as the smallest rectangle around it, and forgets the touches.
-    std::vector<QRect> TakeChanged(const QImage& image);
+    // The list holds until the next call.
+    const std::vector<QRect>& TakeChanged(const QImage& image);
 
   private:
     static constexpr int Size = 16; // pixels across a tile
@@ -55,6 +56,7 @@ class ChangedTiles {
     bool all_ = false;
     std::vector<char> drawn_;    // per tile: drawn on since the last whole fill
     std::vector<int> drawnList_; // those tiles
+    std::vector<QRect> changed_; // what the last TakeChanged found, kept for its capacity
 };
 
 } // namespace plat

@@ -34,8 +34,8 @@ QSize ScreenPixels() {
 
 ImageSurface::ImageSurface(QWidget& target, Colour backColor, const FontSpec& font)
     : target_(target), dpr_(target.devicePixelRatioF()),
-      image_(ScreenPixels() * dpr_, QImage::Format_RGB32), changed_(image_.size()),
-      back_(backColor) {
+      image_(ScreenPixels() * dpr_, QImage::Format_RGB32), bits_(image_.bits()),
+      stride_(image_.bytesPerLine()), changed_(image_.size()), back_(backColor) {
     SetFont(font);
     Fill();
 }
@@ -66,9 +66,8 @@ void ImageSurface::Drawn() {
 }
 
 ImageSurface::RowFill ImageSurface::SpanFiller(Colour colour) {
-    return RowFill{*this,          qRgb(colour.r, colour.g, colour.b),
-                   image_.bits(),  image_.bytesPerLine(),
-                   image_.width(), image_.height()};
+    return RowFill{
+        *this, qRgb(colour.r, colour.g, colour.b), bits_, stride_, image_.width(), image_.height()};
 }
 
 void ImageSurface::RowFill::operator()(int y, int first, int end) const {
@@ -125,8 +124,8 @@ void ImageSurface::DrawPoint(float x, float y, Colour colour) {
                 static_cast<int>(std::ceil(radius - half - 0.5));
         }
     }
-    uchar* const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    uchar* const bits = bits_;
+    const qsizetype stride = stride_;
     const int width = image_.width(), height = image_.height();
     const auto eachRow = [&](auto&& row) {
         for (int j = 0; j < w; ++j) {
@@ -188,8 +187,8 @@ void ImageSurface::ClearSurface() {
     // Outside what was drawn since the last fill the surface holds the back colour still:
     // only that is filled again, and only what it changes is sent.
     const quint32 pixel = qRgb(back_.r, back_.g, back_.b);
-    uchar* const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    uchar* const bits = bits_;
+    const qsizetype stride = stride_;
     for (const QRect& tile : changed_.TakeDrawn(image_))
         for (int y = tile.top(); y <= tile.bottom(); ++y) {
             auto* line = reinterpret_cast<quint32*>(bits + y * stride);
@@ -314,11 +313,15 @@ void ImageSurface::PaintOnto(QPainter& painter, const QRect& rect) {
             const QRect target =
                 rect.translated(offset) & window.rect() & image_.rect().translated(offset);
             const std::size_t bytes = static_cast<std::size_t>(target.width()) * 4;
-            for (int y = target.top(); y <= target.bottom(); ++y)
-                std::memcpy(reinterpret_cast<quint32*>(window.scanLine(y)) + target.left(),
-                            reinterpret_cast<const quint32*>(image_.constScanLine(y - offset.y())) +
-                                target.left() - offset.x(),
-                            bytes);
+            const qsizetype windowStride = window.bytesPerLine();
+            uchar* to = window.bits() + target.top() * windowStride + target.left() * 4;
+            const uchar* from =
+                bits_ + (target.top() - offset.y()) * stride_ + (target.left() - offset.x()) * 4;
+            for (int y = target.top(); y <= target.bottom(); ++y) {
+                std::memcpy(to, from, bytes);
+                to += windowStride;
+                from += stride_;
+            }
             return;
         }
     }
@@ -333,7 +336,13 @@ void ImageSurface::FlushDrawing() {
         painter_->end();
         painter_.reset();
     }
-    const std::vector<QRect> changed = changed_.TakeChanged(image_);
+    std::vector<QRect>& changed = flushed_;
+    changed = changed_.TakeChanged(image_);
+    // From the top down, each rectangle mostly joins the region below the others, which
+    // costs the region far less than one among them.
+    std::sort(changed.begin(), changed.end(), [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
     QRegion logical;
     for (const QRect& r : changed) {
         if (dpr_ == 1)

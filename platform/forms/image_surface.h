@@ -91,6 +91,9 @@ class ImageSurface : public Surface {
     QWidget& target_;
     qreal dpr_;
     QImage image_;
+    // The image is never shared, so its pixels stay where they are: looked up once.
+    uchar* bits_;
+    qsizetype stride_;
     std::unique_ptr<QPainter> painter_;
     ChangedTiles changed_;
     StrokeCache strokes_;
@@ -105,6 +108,7 @@ class ImageSurface : public Surface {
     std::vector<int> dotInset_;
     // Holds back what changes while a frame is on its way to a compositor.
     std::unique_ptr<FramePacer> pacer_;
+    std::vector<QRect> flushed_; // the rectangles of the last flush, kept for their capacity
 };
 
 } // namespace plat
