@@ -73,19 +73,29 @@ void Line::Fit() {
         widget_->setGeometry(bounds);
 }
 
+// An end set where it already is changes nothing and repaints nothing: the hands are set
+// at every tick and most of them stand still.
 void Line::SetX1(float v) {
+    if (line_.x1 == v)
+        return;
     line_.x1 = v;
     Fit();
 }
 void Line::SetY1(float v) {
+    if (line_.y1 == v)
+        return;
     line_.y1 = v;
     Fit();
 }
 void Line::SetX2(float v) {
+    if (line_.x2 == v)
+        return;
     line_.x2 = v;
     Fit();
 }
 void Line::SetY2(float v) {
+    if (line_.y2 == v)
+        return;
     line_.y2 = v;
     Fit();
 }

@@ -33,32 +33,83 @@ class ClickableLabel : public QLabel {
             clicked_();
     }
     void paintEvent(QPaintEvent* event) override {
-        // A bordered text keeps a pixel clear of its border on either side.
-        const QRect room = border_ ? contentsRect().adjusted(1, 0, -1, 0) : contentsRect();
-        const FittedCaption fit = FitCaption(text(), font(), room.size());
-        if (fit.oneLine && !text().isEmpty()) {
-            QPainter p(this);
-            p.setFont(fit.font);
-            p.setPen(palette().color(QPalette::WindowText));
-            p.drawText(room, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
-        } else {
-            QLabel::paintEvent(event);
+        // Laying out and drawing a text costs far more than copying its pixels, and a
+        // label is repainted whenever something moves over or under it: a caption of one
+        // line is drawn once, with the border, into a picture of its own, and again only
+        // when what it is drawn from changes.
+        const Looks now = CurrentLooks();
+        if (!(now == drawn_)) {
+            drawn_ = now;
+            Redraw();
         }
+        if (!cache_.isNull()) {
+            QPainter(this).drawImage(QPoint(0, 0), cache_);
+            return;
+        }
+        QLabel::paintEvent(event);
         if (border_) {
-            // Filled, not stroked, so that at any device pixel ratio the border takes the
-            // outermost pixels and nothing of the label lies outside it.
             QPainter p(this);
-            const QRect r = rect();
-            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
-            p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
-            p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::black);
-            p.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
+            PaintBorder(p);
         }
     }
 
   private:
+    // Everything the caption's pixels are drawn from.
+    struct Looks {
+        QString text;
+        QFont font;
+        QSize size;
+        qreal ratio = 0;
+        qint64 palette = 0;
+        int alignment = 0;
+        bool border = false;
+        bool operator==(const Looks&) const = default;
+    };
+    Looks CurrentLooks() const {
+        return {text(),           font(), size(), devicePixelRatioF(), palette().cacheKey(),
+                int(alignment()), border_};
+    }
+
+    // A text in a room of one line goes into the picture, condensed where it would
+    // overflow; a taller room leaves it to the label, which wraps it at words.
+    void Redraw() {
+        // A bordered text keeps a pixel clear of its border on either side.
+        const QRect room = border_ ? contentsRect().adjusted(1, 0, -1, 0) : contentsRect();
+        const FittedCaption fit = FitCaption(text(), font(), room.size());
+        if (!fit.oneLine || text().isEmpty()) {
+            cache_ = QImage();
+            return;
+        }
+        const qreal ratio = devicePixelRatioF();
+        cache_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        cache_.setDevicePixelRatio(ratio);
+        cache_.fill(Qt::transparent);
+        QPainter p(&cache_);
+        p.setFont(fit.font);
+        // Kept, so that Qt keeps the condensed face loaded for the next caption, which most
+        // often fits the same way.
+        fitted_ = fit.font;
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(room, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+        if (border_)
+            PaintBorder(p);
+    }
+
+    // Filled, not stroked, so that at any device pixel ratio the border takes the outermost
+    // pixels and nothing of the label lies outside it.
+    void PaintBorder(QPainter& p) const {
+        const QRect r = rect();
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::black);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
+    }
+
     std::function<void()> clicked_;
     bool border_ = false;
+    QImage cache_; // null when the label draws its text itself
+    QFont fitted_;
+    Looks drawn_;
 };
 
 } // namespace
