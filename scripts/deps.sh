@@ -4,7 +4,7 @@
 
 SUITE_PACKAGES=(
   cmake ninja-build g++
-  qt6-base-dev libqt6svg6-dev qt6-translations-l10n libxcb1-dev pkg-config
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb1-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick util-linux
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
