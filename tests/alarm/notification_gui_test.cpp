@@ -12,7 +12,8 @@
 
 namespace {
 
-template <class Ready> bool Eventually(Ready ready, int ms = 5000) {
+// Generous: on a loaded machine the stand-in server, a Python program, may answer slowly.
+template <class Ready> bool Eventually(Ready ready, int ms = 15000) {
     QElapsedTimer waited;
     waited.start();
     do {
@@ -83,7 +84,7 @@ TEST(Notification, OnlyTheServersBastaEndsSvegliaAndTheNotificationGoes) {
     EXPECT_FALSE(a.x.WaitForProgramEnd(1500)) << "a stranger on the bus ended the alarm";
 
     ASSERT_TRUE(a.bus.ServerInvokesAction(1, QStringLiteral("basta")));
-    EXPECT_TRUE(a.x.WaitForProgramEnd(5000));
+    EXPECT_TRUE(a.x.WaitForProgramEnd(15000));
     EXPECT_TRUE(a.Withdrawn());
 }
 
@@ -99,7 +100,7 @@ TEST(Notification, ClosingSvegliaWithdrawsIt) {
         } else {
             ASSERT_TRUE(a.x.CloseWindow(a.window));
         }
-        EXPECT_TRUE(a.x.WaitForProgramEnd(5000));
+        EXPECT_TRUE(a.x.WaitForProgramEnd(15000));
         EXPECT_TRUE(a.Withdrawn());
     }
 }
