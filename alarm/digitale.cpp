@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/digitale.h"
 
+#include "alarm/modello_sveglia.h"
+
 namespace allarme {
 
 Digitale::Digitale(plat::Services& services, const Costruzione& costruzione)
@@ -12,7 +14,7 @@ Digitale::Digitale(plat::Services& services, const Costruzione& costruzione,
       Timer1(*this, layout.Timer1), VELMO(*this, layout.VELMO), Label8(*this, layout.Label8),
       Label3(*this, layout.Label3), Label6(*this, layout.Label6), Label4(*this, layout.Label4),
       Label5(*this, layout.Label5), Label2(*this, layout.Label2), costruzione_(costruzione),
-      tick_(*this, services, clockcore::ModelloSveglia, PassiDelTick()) {
+      tick_(*this, services, ModelloSveglia, PassiDelTick()) {
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Fine.onClick = [this] { Fine_Click(); };
     VELMO.onClick = [this] { VELMO_Click(); };

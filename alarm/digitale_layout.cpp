@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/digitale_layout.h"
 
+#include "platform/pictures/pictures.h"
+
 namespace allarme {
 
 namespace {
@@ -39,7 +41,7 @@ LayoutDigitale Layout(const Costruzione& c) {
               .font = SansSerif(8.25f),
               .graphical = true,
               .backColor = {255, 128, 128},
-              .picture = {":/pictures/esci.svg", 31, 18}};
+              .picture = plat::pictures::Esci};
     l.Timer1 = {.interval = c.Intervallo, .enabled = true};
     l.VELMO = {.place = {5160, 120, 1695, 495},
                .caption = "Rintocco",

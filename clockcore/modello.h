@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/runtime/surface.h"
+
 #include <optional>
 
 namespace clockcore {
@@ -13,8 +15,8 @@ enum class InteroCentro { Bit32, Bit16 };
 // back colour, and setting the back colour.
 enum class OrdineCancellazione { CancellaPoiSfondo, SfondoPoiCancella };
 
-// The painted clock's constants for one build. Places and lengths in twips, pens in
-// pixels.
+// The painted clock's constants for one build, which the program that shows the clock
+// declares. Places and lengths in twips, pens in pixels.
 struct ModelloOrologio {
     double LunghezzaSecondi;
     double LunghezzaMinuti;
@@ -27,37 +29,13 @@ struct ModelloOrologio {
     InteroCentro CentroY;
     std::optional<float> RaggioAnello; // the black ring at the centre, when drawn
     OrdineCancellazione Ordine;
-};
-
-// The alarm clock's face, in the middle of its window.
-inline constexpr ModelloOrologio ModelloSveglia{
-    .LunghezzaSecondi = 2500,
-    .LunghezzaMinuti = 2800,
-    .LunghezzaOre = 2300,
-    .RaggioQuadrante = 3000,
-    .PennaTick = 5,
-    .PennaQuadrante = 10,
-    .DivisoreCentro = 2,
-    .CentroX = PrecisioneCentro::Singola,
-    .CentroY = InteroCentro::Bit32,
-    .RaggioAnello = 100.0f,
-    .Ordine = OrdineCancellazione::CancellaPoiSfondo,
-};
-
-// The calendar-calculator's smaller face, towards the lower right of its window; its
-// minute hand reaches the dots.
-inline constexpr ModelloOrologio ModelloPandeo{
-    .LunghezzaSecondi = 1500,
-    .LunghezzaMinuti = 1800,
-    .LunghezzaOre = 1300,
-    .RaggioQuadrante = 1800,
-    .PennaTick = 2,
-    .PennaQuadrante = 2,
-    .DivisoreCentro = 1.3,
-    .CentroX = PrecisioneCentro::Doppia,
-    .CentroY = InteroCentro::Bit16,
-    .RaggioAnello = std::nullopt,
-    .Ordine = OrdineCancellazione::SfondoPoiCancella,
+    plat::Colour ColoreSecondi{0, 255, 0};
+    plat::Colour ColoreMinuti{255, 0, 0};
+    plat::Colour ColoreOre{0, 0, 255};
+    plat::Colour ColorePunti{255, 255, 0}; // the dial's minute dots
+    plat::Colour ColoreAnello{0, 0, 0};
+    // The back colour, which the hands are erased in: the palette's light grey (7).
+    plat::Colour Sfondo{192, 192, 192};
 };
 
 } // namespace clockcore

@@ -8,15 +8,6 @@
 namespace clockcore {
 namespace {
 
-const plat::Colour Verde{0, 255, 0};
-const plat::Colour Rosso{255, 0, 0};
-const plat::Colour Blu{0, 0, 255};
-const plat::Colour Giallo{255, 255, 0};
-const plat::Colour Nero{0, 0, 0};
-plat::Colour Grigio() {
-    return plat::PaletteColour(7);
-}
-
 // A single-precision side divided by a whole number stays single; by a fraction, double.
 double Quoziente(float lato, double divisore) {
     if (divisore == std::floor(divisore))
@@ -56,40 +47,40 @@ void DipingiLancette(plat::Surface& s, plat::Services& servizi, const ModelloOro
     const double y = Quoziente(s.ScaleHeight(), m.DivisoreCentro);
     c.CentroY = m.CentroY == InteroCentro::Bit32 ? plat::RoundToInt32(y) : plat::RoundToInt16(y);
 
-    Lancetta(s, c, c.PuntaSecondi, Verde);
+    Lancetta(s, c, c.PuntaSecondi, m.ColoreSecondi);
     Quadrante(s, servizi, m, c);
-    Lancetta(s, c, c.PuntaMinuti, Rosso);
-    Lancetta(s, c, c.PuntaOre, Blu);
+    Lancetta(s, c, c.PuntaMinuti, m.ColoreMinuti);
+    Lancetta(s, c, c.PuntaOre, m.ColoreOre);
 
     if (m.Ordine == OrdineCancellazione::CancellaPoiSfondo) {
-        Lancetta(s, c, c.PuntaSecondi, Grigio());
-        s.SetBackColor(Grigio());
+        Lancetta(s, c, c.PuntaSecondi, m.Sfondo);
+        s.SetBackColor(m.Sfondo);
     } else {
-        s.SetBackColor(Grigio());
-        Lancetta(s, c, c.PuntaSecondi, Grigio());
+        s.SetBackColor(m.Sfondo);
+        Lancetta(s, c, c.PuntaSecondi, m.Sfondo);
     }
 
     // The minute and hour hands of the ending minute go before either moves, so that no
     // trail of them is left; at second 0 the minute hand goes once more.
     if (c.Ora.Secondi == 59)
-        Lancetta(s, c, c.PuntaMinuti, Grigio());
+        Lancetta(s, c, c.PuntaMinuti, m.Sfondo);
     if (c.PuntaSecondi.dx == 0 && c.PuntaSecondi.dy > 0)
-        Lancetta(s, c, c.PuntaMinuti, Grigio());
+        Lancetta(s, c, c.PuntaMinuti, m.Sfondo);
     if (c.Ora.Secondi == 59)
-        Lancetta(s, c, c.PuntaOre, Grigio());
+        Lancetta(s, c, c.PuntaOre, m.Sfondo);
 }
 
 void Quadrante(plat::Surface& s, plat::Services& servizi, const ModelloOrologio& m,
                const CampiOrologio& c) {
     s.SetDrawWidth(m.PennaQuadrante);
-    s.SetBackColor(Grigio());
+    s.SetBackColor(m.Sfondo);
 
     for (int i = 1; i <= 60; ++i)
-        Punto(s, c, m.RaggioQuadrante, c.PiGreco * (i / 30.0), Giallo);
+        Punto(s, c, m.RaggioQuadrante, c.PiGreco * (i / 30.0), m.ColorePunti);
 
     if (m.RaggioAnello)
         s.DrawCircle(static_cast<float>(c.CentroX), static_cast<float>(c.CentroY), *m.RaggioAnello,
-                     Nero);
+                     m.ColoreAnello);
 
     for (int i = 1; i <= 12; ++i) {
         const double a = c.PiGreco * (i / 6.0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "alarm/modello_sveglia.h"
 #include "clockcore/tick.h"
 #include "platform/runtime/lcg_random.h"
 #include "platform/runtime/services.h"
@@ -85,7 +86,7 @@ struct Banco {
     std::string etichetta;
     bool testoVisibile = false;
     clockcore::TickOrologio tick{
-        superficie, servizi, clockcore::ModelloSveglia,
+        superficie, servizi, allarme::ModelloSveglia,
         clockcore::PassiTick{
             .TrappolaDalPrimoPasso = false,
             .PrimaDellOrologio = {},

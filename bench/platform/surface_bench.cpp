@@ -3,8 +3,8 @@
 // changed tiles and the whole tick, each with the flush that finds what changed. Each
 // benchmark's one iteration is a function of its own, so that callgrind_surface.sh can
 // count the instructions of one.
+#include "alarm/modello_sveglia.h"
 #include "clockcore/banco.h"
-#include "clockcore/modello.h"
 #include "clockcore/tick.h"
 #include "platform/forms/changed_tiles.h"
 #include "platform/forms/image_surface.h"
@@ -138,7 +138,7 @@ void BM_ClockTick(benchmark::State& state) {
     plat::OpenForms forms;
     plat::Services services{clock, quiet, quiet, quiet, random, quiet, quiet, quiet, quiet, forms};
     std::string readout;
-    clockcore::TickOrologio tick(b.surface, services, clockcore::ModelloSveglia,
+    clockcore::TickOrologio tick(b.surface, services, allarme::ModelloSveglia,
                                  {.ControllaSveglia = [] {},
                                   .LeggiLettura = [&] { return readout; },
                                   .ScriviLettura = [&](const std::string& t) { readout = t; }});

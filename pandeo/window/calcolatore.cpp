@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pandeo/window/calcolatore.h"
 
-#include "clockcore/modello.h"
 #include "pandeo/engine/calcolatrice_piattaforma.h"
 #include "pandeo/window/calcolatore_layout.h"
+#include "pandeo/window/modello_pandeo.h"
 #include "platform/runtime/conversions.h"
 
 namespace pandeo {
@@ -31,7 +31,7 @@ Calcolatore::Calcolatore(plat::Services& services)
                 &Domenica,  &GM,      &Mese,      &Giorni,  &Testo,   &Etichetta,
                 &Bisestile, &Giorno,  &Datazione, &Label1},
       calcolatrice_(CalcolatriceDellaPiattaforma()),
-      tick_(*this, services, clockcore::ModelloPandeo,
+      tick_(*this, services, ModelloPandeo,
             {.TrappolaDalPrimoPasso = true,
              .PrimaDellOrologio =
                  [this] {

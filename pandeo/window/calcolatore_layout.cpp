@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pandeo/window/calcolatore_layout.h"
 
+#include "platform/pictures/pictures.h"
+
 namespace pandeo {
 
 namespace {
@@ -20,7 +22,6 @@ const Colour Rosa{255, 128, 128};
 const Colour Giallo{255, 255, 0};
 
 // The clip-art drawn at its own size: 810 x 719 units at 1000 to the inch.
-const plat::Picture Poinsettia{":/pictures/poinsettia.svg", 78, 69};
 
 plat::TextBoxLayout Casella(plat::Place place, std::string text, std::optional<FontSpec> font) {
     return {.place = place,
@@ -52,7 +53,7 @@ plat::ButtonLayout Tasto(float left, float top, std::string caption, Colour back
 }
 
 plat::ImageLayout Fiore(float left, float top) {
-    return {.place = {left, top, 1170, 1035}, .picture = Poinsettia};
+    return {.place = {left, top, 1170, 1035}, .picture = plat::pictures::Poinsettia};
 }
 
 CalcolatoreLayout Costruisci() {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "alarm/modello_sveglia.h"
 #include "clockcore/tick.h"
+#include "pandeo/window/modello_pandeo.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/datetime.h"
 #include "support/counting_beeper.h"
@@ -37,7 +39,8 @@ enum class Finestra { Sveglia, Pandeo };
 struct FinestraProva {
     FinestraProva(Finestra f, float larghezza, float altezza)
         : superficie(larghezza, altezza),
-          tick(superficie, servizi, f == Finestra::Sveglia ? ModelloSveglia : ModelloPandeo,
+          tick(superficie, servizi,
+               f == Finestra::Sveglia ? allarme::ModelloSveglia : pandeo::ModelloPandeo,
                f == Finestra::Sveglia ? PassiSveglia() : PassiPandeo()) {}
 
     void Alle(int ore, int minuti, int secondi) {

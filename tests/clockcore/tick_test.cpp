@@ -73,7 +73,7 @@ TEST(TickSveglia, LOra24RisuonaERilegge) {
     fakes::RecordingSurface superficie(11880, 8595);
     std::string etichetta;
     int controlli = 0;
-    TickOrologio tick(superficie, servizi, ModelloSveglia,
+    TickOrologio tick(superficie, servizi, allarme::ModelloSveglia,
                       {.ControllaSveglia = [&] { ++controlli; },
                        .LeggiLettura = [&] { return etichetta; },
                        .ScriviLettura = [&](const std::string& t) { etichetta = t; }});
@@ -121,7 +121,7 @@ TEST(TickSveglia, IlPrimoPassoNonEProtetto) {
     // The alarm clock's trap is armed only after the pen and pi: a failure before it is
     // not the tick's to show.
     FinestraProva f(Finestra::Sveglia, 11880, 8595);
-    TickOrologio tick(f.superficie, f.servizi, ModelloSveglia,
+    TickOrologio tick(f.superficie, f.servizi, allarme::ModelloSveglia,
                       {.PrimaDellOrologio = [] { plat::Raise(plat::ErrorCode::Overflow); },
                        .ScriviLettura = [&](const std::string& t) { f.etichetta = t; }});
     EXPECT_THROW(tick(), plat::Failure);

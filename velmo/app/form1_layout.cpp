@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velmo/app/form1_layout.h"
 
+#include "platform/pictures/pictures.h"
 #include "platform/runtime/failure.h"
 #include "velmo/app/pictures.h"
 
@@ -35,7 +36,7 @@ plat::ImageLayout Image3(int index) {
     };
     if (index < 0 || index > 3)
         plat::Raise(plat::ErrorCode::IndexOutOfRange);
-    return {.place = places[index], .picture = pictures::Poinsettia};
+    return {.place = places[index], .picture = plat::pictures::Poinsettia};
 }
 
 plat::LabelLayout Label3() {
@@ -107,7 +108,7 @@ plat::ButtonLayout Vai() {
 }
 
 plat::ButtonLayout Fine() {
-    return {.place = {10920, 1920, 735, 495}, .graphical = true, .picture = pictures::Esci};
+    return {.place = {10920, 1920, 735, 495}, .graphical = true, .picture = plat::pictures::Esci};
 }
 
 plat::TimerLayout Timer1() {

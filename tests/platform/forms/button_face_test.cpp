@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Graphical buttons paint their own face: the back colour in a 2-pixel bevel, sunken while
 // pressed, a dotted rectangle when focused, the picture inside the bevel.
-#include "support/looks_fixture.h"
 #include "platform/forms/command_button.h"
+#include "platform/pictures/pictures.h"
+#include "support/looks_fixture.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -25,7 +26,7 @@ class ButtonsForm : public plat::Form {
           Fine(*this, {.place = {2400, 300, 495, 255},
                        .graphical = true,
                        .backColor = {255, 128, 128},
-                       .picture = {":/pictures/esci.svg", 31, 18}}),
+                       .picture = plat::pictures::Esci}),
           Sistema(*this, {.place = {300, 1500, 1200, 600}, .caption = "Sistema"}),
           Altro(*this, {.place = {300, 2400, 1200, 600}, .caption = "Altro", .graphical = true}) {}
     plat::CommandButton C, Fine, Sistema, Altro;
