@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
+#include <utility>
 
 namespace plat {
 
@@ -21,6 +24,37 @@ namespace {
 
 QColor ToQt(Colour c) {
     return QColor(c.r, c.g, c.b);
+}
+
+// An image whose memory the kernel hands out only where it is written: a pixel never
+// written reads as 0, which no pixel of this format holds once drawn (their alpha byte is
+// 0xFF), and stands for the back colour. A surface the size of the screen thus takes
+// memory only for what is drawn on it.
+QImage BlankImage(QSize size) {
+    const qsizetype stride = size.width() * 4;
+    const std::size_t bytes = static_cast<std::size_t>(stride) * size.height();
+    void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data == MAP_FAILED)
+        throw std::bad_alloc();
+    return QImage(
+        static_cast<uchar*>(data), size.width(), size.height(), stride, QImage::Format_RGB32,
+        [](void* info) {
+            auto* region = static_cast<std::pair<void*, std::size_t>*>(info);
+            munmap(region->first, region->second);
+            delete region;
+        },
+        new std::pair<void*, std::size_t>(data, bytes));
+}
+
+// Gives the image's memory back: every pixel reads as 0, the back colour, again.
+void Blank(QImage& image) {
+    madvise(image.bits(), static_cast<std::size_t>(image.sizeInBytes()), MADV_DONTNEED);
+}
+
+// A row of surface pixels as the screen shows them.
+void ShowRow(quint32* to, const quint32* from, int n, quint32 back) {
+    for (int x = 0; x < n; ++x)
+        to[x] = from[x] ? from[x] : back;
 }
 
 QSize ScreenPixels() {
@@ -33,11 +67,11 @@ QSize ScreenPixels() {
 } // namespace
 
 ImageSurface::ImageSurface(QWidget& target, Colour backColor, const FontSpec& font)
-    : target_(target), dpr_(target.devicePixelRatioF()),
-      image_(ScreenPixels() * dpr_, QImage::Format_RGB32), bits_(image_.bits()),
-      stride_(image_.bytesPerLine()), changed_(image_.size()), back_(backColor) {
+    : target_(target), dpr_(target.devicePixelRatioF()), image_(BlankImage(ScreenPixels() * dpr_)),
+      bits_(image_.bits()), stride_(image_.bytesPerLine()), changed_(image_.size()),
+      back_(backColor) {
     SetFont(font);
-    Fill();
+    changed_.TouchAll();
 }
 
 ImageSurface::~ImageSurface() = default;
@@ -57,6 +91,13 @@ QPoint ImageSurface::ToDevice(float x, float y) const {
 }
 
 void ImageSurface::Touching(const QRect& deviceRect) {
+    // Qt's painter blends with what lies under it: the back colour goes in first.
+    const QRect r = deviceRect & image_.rect();
+    const quint32 back = BackPixel();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(bits_ + y * stride_);
+        ShowRow(line + r.left(), line + r.left(), r.width(), back);
+    }
     changed_.Touch(image_, deviceRect);
 }
 
@@ -66,8 +107,10 @@ void ImageSurface::Drawn() {
 }
 
 ImageSurface::RowFill ImageSurface::SpanFiller(Colour colour) {
-    return RowFill{
-        *this, qRgb(colour.r, colour.g, colour.b), bits_, stride_, image_.width(), image_.height()};
+    const quint32 pixel = qRgb(colour.r, colour.g, colour.b);
+    return RowFill{*this,          pixel,   pixel == BackPixel() ? 0u : pixel,
+                   bits_,          stride_, image_.width(),
+                   image_.height()};
 }
 
 void ImageSurface::RowFill::operator()(int y, int first, int end) const {
@@ -79,7 +122,8 @@ void ImageSurface::RowFill::operator()(int y, int first, int end) const {
         return;
     auto* line = reinterpret_cast<quint32*>(bits + y * stride);
     // A row that already holds the colour is left alone, so its tiles need no comparing.
-    if (std::all_of(line + first, line + end, [this](quint32 p) { return p == pixel; }))
+    if (std::all_of(line + first, line + end,
+                    [this](quint32 p) { return p == pixel || p == blank; }))
         return;
     surface.changed_.TouchRow(surface.image_, y, first, end);
     std::fill(line + first, line + end, pixel);
@@ -114,6 +158,7 @@ void ImageSurface::DrawPoint(float x, float y, Colour colour) {
     // a painter call per row costs many times the row itself.
     const QRect dot(c.x() - w / 2, c.y() - w / 2, w, w);
     const quint32 pixel = qRgb(colour.r, colour.g, colour.b);
+    const quint32 blank = pixel == BackPixel() ? 0u : pixel;
     if (dotInset_.size() != static_cast<std::size_t>(w)) {
         dotInset_.resize(static_cast<std::size_t>(w));
         const qreal radius = w / 2.0;
@@ -143,7 +188,8 @@ void ImageSurface::DrawPoint(float x, float y, Colour colour) {
     };
     // A dot drawn again in the colour it has changes nothing, and is left out altogether.
     if (eachRow([&](const quint32* line, int left, int right) {
-            return std::all_of(line + left, line + right, [&](quint32 p) { return p == pixel; });
+            return std::all_of(line + left, line + right,
+                               [&](quint32 p) { return p == pixel || p == blank; });
         }))
         return;
     Touching(dot);
@@ -173,14 +219,21 @@ void ImageSurface::DrawCircle(float x, float y, float radius, Colour colour) {
 }
 
 void ImageSurface::Fill() {
-    QPainter& p = Painter();
-    p.fillRect(image_.rect(), ToQt(back_));
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+    Blank(image_);
     changed_.TouchAll();
     if (!picture_.isNull()) {
         Touching(picture_.rect());
-        p.drawImage(QPoint(0, 0), picture_);
+        Painter().drawImage(QPoint(0, 0), picture_);
     }
     Drawn();
+}
+
+quint32 ImageSurface::BackPixel() const {
+    return qRgb(back_.r, back_.g, back_.b);
 }
 
 void ImageSurface::ClearSurface() {
@@ -189,10 +242,14 @@ void ImageSurface::ClearSurface() {
     const quint32 pixel = qRgb(back_.r, back_.g, back_.b);
     uchar* const bits = bits_;
     const qsizetype stride = stride_;
+    // Pixels that already show the back colour keep what they hold, so that they do not
+    // count as changed.
     for (const QRect& tile : changed_.TakeDrawn(image_))
         for (int y = tile.top(); y <= tile.bottom(); ++y) {
             auto* line = reinterpret_cast<quint32*>(bits + y * stride);
-            std::fill(line + tile.left(), line + tile.right() + 1, pixel);
+            std::replace_if(
+                line + tile.left(), line + tile.right() + 1,
+                [pixel](quint32 p) { return p != pixel; }, 0u);
         }
     if (!picture_.isNull()) {
         Touching(picture_.rect());
@@ -312,13 +369,14 @@ void ImageSurface::PaintOnto(QPainter& painter, const QRect& rect) {
             const QPoint offset = painter.deviceTransform().map(QPoint(0, 0));
             const QRect target =
                 rect.translated(offset) & window.rect() & image_.rect().translated(offset);
-            const std::size_t bytes = static_cast<std::size_t>(target.width()) * 4;
             const qsizetype windowStride = window.bytesPerLine();
             uchar* to = window.bits() + target.top() * windowStride + target.left() * 4;
             const uchar* from =
                 bits_ + (target.top() - offset.y()) * stride_ + (target.left() - offset.x()) * 4;
+            const quint32 back = BackPixel();
             for (int y = target.top(); y <= target.bottom(); ++y) {
-                std::memcpy(to, from, bytes);
+                ShowRow(reinterpret_cast<quint32*>(to), reinterpret_cast<const quint32*>(from),
+                        target.width(), back);
                 to += windowStride;
                 from += stride_;
             }
@@ -326,7 +384,14 @@ void ImageSurface::PaintOnto(QPainter& painter, const QRect& rect) {
         }
     }
     const QRectF source(rect.topLeft() * dpr_, rect.size() * dpr_);
-    painter.drawImage(QRectF(rect), image_, source);
+    const QRect pixels = source.toAlignedRect() & image_.rect();
+    QImage shown(pixels.size(), QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+        ShowRow(reinterpret_cast<quint32*>(shown.scanLine(y)),
+                reinterpret_cast<const quint32*>(bits_ + (pixels.top() + y) * stride_) +
+                    pixels.left(),
+                pixels.width(), BackPixel());
+    painter.drawImage(QRectF(rect), shown, source.translated(-pixels.topLeft()));
 }
 
 void ImageSurface::FlushDrawing() {

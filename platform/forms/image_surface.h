@@ -72,6 +72,7 @@ class ImageSurface : public Surface {
     struct RowFill {
         ImageSurface& surface;
         quint32 pixel;
+        quint32 blank; // what an unwritten pixel would match: 0 when pixel is the back colour
         uchar* bits;
         qsizetype stride;
         int width, height;
@@ -82,6 +83,7 @@ class ImageSurface : public Surface {
     void Touching(const QRect& deviceRect);
     void Drawn();
     void Fill();
+    quint32 BackPixel() const;
     // Sends `region` (widget pixels) to the screen now, or, where the compositor paces the
     // frames, once the last frame is on screen.
     void Present(const QRegion& region);
