@@ -6,6 +6,7 @@
 #include "alarm/digitale.h"
 #include "platform/runtime/datetime.h"
 #include "support/test_services.h"
+#include "support/twips.h"
 #include "support/xsession.h"
 
 #include <QDateTime>
@@ -59,8 +60,7 @@ bool MostraLOra(const QImage& shot, const allarme::Costruzione& c, const QDateTi
     for (QDateTime t = da.addSecs(-1); t <= a; t = t.addSecs(1)) {
         QRect posto;
         const QImage attesa = LetturaAlle(t.time(), &posto);
-        posto.moveTopLeft(
-            QPoint(static_cast<int>(c.Lettura.left / 15), static_cast<int>(c.Lettura.top / 15)));
+        posto.moveTopLeft(support::PixelCorner(c.Lettura.left, c.Lettura.top));
         if (StessiPixel(attesa, shot.copy(posto)))
             return true;
     }
@@ -99,7 +99,8 @@ bool LancetteAlle(const QImage& shot, QTime t) {
     const double minuti = pi * t.minute() / 30;
     const double ore = pi * t.hour() / 6 + minuti / (4 * pi);
     const auto punta = [](double angolo, double lunghezza) {
-        return QPointF(960, 540) + QPointF(std::sin(angolo), -std::cos(angolo)) * (lunghezza / 15);
+        return QPointF(960, 540) +
+               QPointF(std::sin(angolo), -std::cos(angolo)) * plat::TwipsToPixels(lunghezza);
     };
     const bool oreVisibili =
         ColoreSullaLancetta(shot, punta(ore, 2300), 0.4, 0.95, QColor(0, 0, 255)) > 0.8;

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "alarm/digitale.h"
-#include "support/test_services.h"
-#include "support/forms_fixture.h"
 #include "platform/runtime/datetime.h"
+#include "support/forms_fixture.h"
 
 #include <QImage>
 #include <QPoint>
@@ -17,10 +16,7 @@ namespace digitaletest {
 inline const QColor Verde(0, 255, 0), Rosso(255, 0, 0), Blu(0, 0, 255), Giallo(255, 255, 0),
     Grigio(192, 192, 192);
 
-// A place in twips as the surface's pixel (15 twips to a pixel, rounded).
-inline QPoint Pixel(double x, double y) {
-    return QPoint(static_cast<int>(std::lround(x / 15)), static_cast<int>(std::lround(y / 15)));
-}
+using support::PixelAt;
 
 // The window's drawing surface alone, without the controls that lie above it.
 inline QImage Superficie(plat::Form& f) {
@@ -76,7 +72,7 @@ class DigitaleTest : public ::testing::Test {
     QPoint Centro() const {
         const float x = form->ScaleWidth() / 2;
         const double y = std::nearbyint(form->ScaleHeight() / 2.0);
-        return Pixel(x, y);
+        return PixelAt(x, y);
     }
 };
 

@@ -40,8 +40,8 @@ double DistanzaDalSegmento(QPointF p, QPointF a, QPointF b) {
 // the line from the centre to the tip (a 10-pixel pen and its round ends).
 ::testing::AssertionResult Lancetta(const QImage& shot, QPoint centro, QColor colore, double angolo,
                                     double lunghezza) {
-    const QPointF punta =
-        QPointF(centro) + QPointF(std::sin(angolo), -std::cos(angolo)) * (lunghezza / 15);
+    const QPointF punta = QPointF(centro) + QPointF(std::sin(angolo), -std::cos(angolo)) *
+                                                plat::TwipsToPixels(lunghezza);
     const auto pixel = PixelDi(shot, centro, colore);
     if (pixel.size() < 300)
         return ::testing::AssertionFailure() << "only " << pixel.size() << " pixels";
@@ -76,8 +76,8 @@ TEST_F(DigitaleTest, OneTickPaintsTheReadoutHandsAndDial) {
     }
     for (int i = 1; i <= 60; ++i) {
         const double a = Pi * i / 30;
-        const QPoint p = Pixel(form->ScaleWidth() / 2 + std::cos(a) * 3000,
-                               std::nearbyint(form->ScaleHeight() / 2.0) + std::sin(a) * 3000);
+        const QPoint p = PixelAt(form->ScaleWidth() / 2 + std::cos(a) * 3000,
+                                 std::nearbyint(form->ScaleHeight() / 2.0) + std::sin(a) * 3000);
         const QColor atteso = i % 5 == 0 ? ore[i / 5 - 1] : Giallo;
         EXPECT_EQ(shot.pixelColor(p), atteso) << "dot " << i;
     }

@@ -53,7 +53,7 @@ class Spia : public allarme::Digitale {
     // kept behind it: the pixels not grey in the printed part of the first line.
     int InchiostroSulloSchermo() {
         const QImage schermo = widget().screen()->grabWindow(widget().winId()).toImage();
-        const int larghezza = static_cast<int>(CurrentX() / 15);
+        const int larghezza = support::PixelCut(CurrentX());
         return formtest::CountNot(
             schermo.copy(0, 0, larghezza, 40).convertToFormat(QImage::Format_RGB32), Grigio);
     }

@@ -163,7 +163,7 @@ TEST(Installation, TheAlarmClocksChimeStartsTheInstalledWallClock) {
     const QString alarm = x.WaitForWindow(QStringLiteral("^Orologio Digitale\\.$"));
     ASSERT_FALSE(alarm.isEmpty());
     const QRect g = x.WindowGeometry(alarm);
-    x.Click(g.x() + (5160 + 1695 / 2) / 15, g.y() + (120 + 495 / 2) / 15); // "Rintocco"
+    x.ClickTwips(g, 5160, 120, 1695, 495); // "Rintocco"
     const QString face = x.WaitForWindow(QStringLiteral("^Orologio$"), 8000);
     ASSERT_FALSE(face.isEmpty());
     const qint64 pid = x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), face})

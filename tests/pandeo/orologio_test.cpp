@@ -21,9 +21,7 @@ void UnTick(Finestra& f) {
     ASSERT_GT(f.svc.beeper.count, prima);
 }
 
-QPoint Pixel(double x, double y) {
-    return QPoint(static_cast<int>(std::lround(x / 15)), static_cast<int>(std::lround(y / 15)));
-}
+using support::PixelAt;
 
 // At 03:00:30 the hour hand points right, the minute hand up, and the second hand, down,
 // has been drawn over in grey. The centre stands at ScaleWidth / 1.3, ScaleHeight / 1.3.
@@ -34,11 +32,11 @@ TEST(Orologio, PaintsRoundItsCentreAndWritesTodayIntoGiorno) {
 
     const double cx = 8265 / 1.3, cy = 6208;
     const QImage s = f.Superficie();
-    EXPECT_EQ(s.pixelColor(Pixel(cx + 600, cy)), QColor(0, 0, 255)) << "hour hand";
-    EXPECT_EQ(s.pixelColor(Pixel(cx, cy - 600)), QColor(255, 0, 0)) << "minute hand";
-    EXPECT_EQ(s.pixelColor(Pixel(cx, cy + 600)), pandeotest::Grigio) << "second hand gone";
+    EXPECT_EQ(s.pixelColor(PixelAt(cx + 600, cy)), QColor(0, 0, 255)) << "hour hand";
+    EXPECT_EQ(s.pixelColor(PixelAt(cx, cy - 600)), QColor(255, 0, 0)) << "minute hand";
+    EXPECT_EQ(s.pixelColor(PixelAt(cx, cy + 600)), pandeotest::Grigio) << "second hand gone";
     const double a = 4 * std::atan(1.0) * 16 / 30; // a dial dot between the hours
-    EXPECT_EQ(s.pixelColor(Pixel(cx + std::cos(a) * 1800, cy + std::sin(a) * 1800)),
+    EXPECT_EQ(s.pixelColor(PixelAt(cx + std::cos(a) * 1800, cy + std::sin(a) * 1800)),
               QColor(255, 255, 0));
 
     EXPECT_EQ(f.form.Giorno.Text(), "17/05/2024");
@@ -50,7 +48,7 @@ TEST(Orologio, PaintsRoundItsCentreAndWritesTodayIntoGiorno) {
 TEST(Orologio, ClearingWipesTheClockAndTheNextTickPaintsItAgain) {
     Finestra f(Il17Maggio(3, 0, 30));
     UnTick(f);
-    const QPoint ora = Pixel(8265 / 1.3 + 600, 6208);
+    const QPoint ora = PixelAt(8265 / 1.3 + 600, 6208);
     ASSERT_EQ(f.Superficie().pixelColor(ora), QColor(0, 0, 255));
     Click(f.form.Cancella);
     EXPECT_EQ(f.Superficie().pixelColor(ora), pandeotest::Grigio);

@@ -45,7 +45,7 @@ class Pandeo : public testing::Test {
     void Click(int px, int py) { x.Click(finestra.x() + px, finestra.y() + py); }
     // The centre of a control placed in twips.
     void ClickTwips(int left, int top, int width, int height) {
-        Click((left + width / 2) / 15, (top + height / 2) / 15);
+        x.ClickTwips(finestra, left, top, width, height);
     }
     QImage Finestra() { return x.Screenshot().copy(finestra); }
 

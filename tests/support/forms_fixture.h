@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "support/test_services.h"
 #include "platform/forms/form.h"
+#include "support/test_services.h"
+#include "support/twips.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/xsession.h"
 
+#include "platform/forms/units.h"
 #include "support/confined_start.h"
 
 #include <QElapsedTimer>
@@ -158,6 +159,11 @@ void XSession::Click(int x, int y) {
     Run(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
          QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void XSession::ClickTwips(const QRect& window, float left, float top, float width, float height) {
+    Click(window.x() + plat::TwipsToWholePixels(left + width / 2),
+          window.y() + plat::TwipsToWholePixels(top + height / 2));
 }
 
 void XSession::Type(const QString& text) {

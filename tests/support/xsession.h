@@ -41,6 +41,8 @@ class XSession {
     QRect WindowGeometry(const QString& id);
 
     void Click(int x, int y);
+    // Clicks the centre of a control placed in twips on a window at `window` (in pixels).
+    void ClickTwips(const QRect& window, float left, float top, float width, float height);
     void Type(const QString& text);
     void Key(const QString& keys); // xdotool key names, e.g. "Return", "alt+r"
     // Asks the window to close, as a window manager's close button does.

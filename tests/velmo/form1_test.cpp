@@ -59,7 +59,7 @@ const Caso Casi[] = {
 
 // Pixels of a colour within a 3 x 3 square around a place in twips.
 int Near(const QImage& shot, float x, float y, QColor colour) {
-    const int cx = static_cast<int>(x / 15), cy = static_cast<int>(y / 15);
+    const int cx = support::PixelCut(x), cy = support::PixelCut(y);
     int n = 0;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
@@ -207,10 +207,11 @@ TEST(Form1Repaint, ALaterTickRepaintsOnlyTheTimeTheHandsAndTheFiveMinuteTicks) {
     }
     for (int i = 0; i <= 60; i += 5) {
         const velmo::Tacca t = velmo::TaccaQuadrante(i);
-        allowed += QRect(QPoint(static_cast<int>(std::min(t.esterno.x, t.interno.x) / 15) - 6,
-                                static_cast<int>(std::min(t.esterno.y, t.interno.y) / 15) - 6),
-                         QPoint(static_cast<int>(std::max(t.esterno.x, t.interno.x) / 15) + 6,
-                                static_cast<int>(std::max(t.esterno.y, t.interno.y) / 15) + 6));
+        const QPoint a = support::PixelCorner(std::min(t.esterno.x, t.interno.x),
+                                              std::min(t.esterno.y, t.interno.y));
+        const QPoint b = support::PixelCorner(std::max(t.esterno.x, t.interno.x),
+                                              std::max(t.esterno.y, t.interno.y));
+        allowed += QRect(a - QPoint(6, 6), b + QPoint(6, 6));
     }
     ASSERT_FALSE(log.painted.isEmpty());
     const QRect beyond = (log.painted - allowed).boundingRect();

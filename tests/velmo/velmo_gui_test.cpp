@@ -2,6 +2,7 @@
 // The wall clock's program on a private X server, without the right to set the clock and
 // with no system bus: the full-screen face, the set-time window and its refusal, Fine, and
 // the start from the alarm clock's chime label.
+#include "support/twips.h"
 #include "support/xsession.h"
 
 #include <QElapsedTimer>
@@ -17,9 +18,12 @@ const QString Face = QStringLiteral("^Orologio$");
 const QString SetTime = QStringLiteral("^Cambia Orario$");
 const QString Box = QStringLiteral("^velmo$"); // a message box, titled with the program's name
 
-// The dial's centre and the ring's radii, in pixels at 15 twips a pixel.
-const QPointF Centre(6600 / 15.0, 4520 / 15.0);
-constexpr double RingInner = 3502 / 15.0, RingOuter = 3600 / 15.0;
+using plat::TwipsToPixels;
+using support::PixelRect;
+
+// The dial's centre and the ring's radii, in pixels.
+const QPointF Centre(TwipsToPixels(6600), TwipsToPixels(4520));
+const double RingInner = TwipsToPixels(3502), RingOuter = TwipsToPixels(3600);
 
 int CountWithin(const QImage& shot, QColor colour, double fromRadius, double toRadius,
                 const QRect& outside = {}) {
@@ -82,25 +86,26 @@ TEST_F(VelmoGui, FillsTheScreenFramelessOutOfTheTaskBarAndShowsTheFaceWithinASec
 
     // The face is whole once a tick has drawn the ring; under load the screen may lag a
     // moment behind, so look again until every part is there or the time is up.
-    const QRect brand(5160 / 15, 4080 / 15, 2775 / 15, 735 / 15); // Label2, blue letters
+    const QRect brand = PixelRect(5160, 4080, 2775, 735); // Label2, blue letters
     QImage shot;
     Within(2500, [&] {
         shot = x.Screenshot();
         return CountWithin(shot, QColor(255, 0, 0), RingInner - 1, RingOuter + 1) > 150 &&
                CountWithin(shot, QColor(0, 0, 255), RingInner - 1, RingOuter + 1) > 150 &&
-               CountWithin(shot, QColor(255, 255, 0), 12, 3200 / 15.0) > 250 &&
-               CountWithin(shot, QColor(0, 0, 255), 12, 2500 / 15.0, brand) > 150 &&
-               CountWithin(shot, QColor(255, 0, 0), 12, 3400 / 15.0) > 200;
+               CountWithin(shot, QColor(255, 255, 0), 12, TwipsToPixels(3200)) > 250 &&
+               CountWithin(shot, QColor(0, 0, 255), 12, TwipsToPixels(2500), brand) > 150 &&
+               CountWithin(shot, QColor(255, 0, 0), 12, TwipsToPixels(3400)) > 200;
     });
     ASSERT_GT(CountWithin(shot, QColor(255, 0, 0), RingInner - 1, RingOuter + 1), 150)
         << "no five-minute ticks on the ring";
     EXPECT_GT(CountWithin(shot, QColor(0, 0, 255), RingInner - 1, RingOuter + 1), 150)
         << "minute ticks";
-    EXPECT_GT(CountWithin(shot, QColor(255, 255, 0), 12, 3200 / 15.0), 250) << "minute hand";
-    EXPECT_GT(CountWithin(shot, QColor(0, 0, 255), 12, 2500 / 15.0, brand), 150) << "hour hand";
-    EXPECT_GT(CountWithin(shot, QColor(255, 0, 0), 12, 3400 / 15.0), 200) << "seconds hand";
-    EXPECT_GT(CountIn(shot, QRect(5280 / 15, 2280 / 15, 2535 / 15, 855 / 15), QColor(255, 128, 0)),
-              300)
+    EXPECT_GT(CountWithin(shot, QColor(255, 255, 0), 12, TwipsToPixels(3200)), 250)
+        << "minute hand";
+    EXPECT_GT(CountWithin(shot, QColor(0, 0, 255), 12, TwipsToPixels(2500), brand), 150)
+        << "hour hand";
+    EXPECT_GT(CountWithin(shot, QColor(255, 0, 0), 12, TwipsToPixels(3400)), 200) << "seconds hand";
+    EXPECT_GT(CountIn(shot, PixelRect(5280, 2280, 2535, 855), QColor(255, 128, 0)), 300)
         << "the digital time";
     EXPECT_EQ(shot.pixelColor(1500, 900), QColor(255, 192, 192)) << "the back colour beyond";
 }
@@ -132,7 +137,7 @@ TEST(VelmoStart, TheAlarmClocksChimeLabelStartsTheWallClock) {
     const QString alarm = x.WaitForWindow(QStringLiteral("^Orologio Digitale\\.$"));
     ASSERT_FALSE(alarm.isEmpty());
     const QRect g = x.WindowGeometry(alarm);
-    x.Click(g.x() + (5160 + 1695 / 2) / 15, g.y() + (120 + 495 / 2) / 15); // "Rintocco"
+    x.ClickTwips(g, 5160, 120, 1695, 495); // "Rintocco"
     const QString face = x.WaitForWindow(Face, 8000);
     ASSERT_FALSE(face.isEmpty());
     // Started apart from the alarm clock: ended here by its own id.
