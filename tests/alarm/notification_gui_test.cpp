@@ -2,27 +2,17 @@
 // The alarm program's notification on a session bus of the test's own, with a stand-in
 // notification server: what it asks to show, the Basta action that ends it, and its
 // withdrawal however the program ends.
+#include "support/eventually.h"
 #include "support/session_bus.h"
 #include "support/xsession.h"
 
 #include <QDBusMessage>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Generous: on a loaded machine the stand-in server, a Python program, may answer slowly.
-template <class Ready> bool Eventually(Ready ready, int ms = 15000) {
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        if (ready())
-            return true;
-        gui::Pause(50);
-    } while (waited.elapsed() < ms);
-    return false;
-}
+using support::Eventually;
 
 // Sveglia on a display and a session bus of its own, with a notification server there.
 struct Alarm {

@@ -1,31 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/session_bus.h"
 
+#include "support/eventually.h"
 #include "support/sound_server.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 namespace gui {
 
 namespace {
 
 const QString Notifications = QStringLiteral("org.freedesktop.Notifications");
-
-template <class Ready> bool WaitFor(Ready ready, int ms = 10000) {
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        if (ready())
-            return true;
-        QThread::msleep(20);
-    } while (waited.elapsed() < ms);
-    return false;
-}
 
 QString ConnectionName(const QString& address) {
     return QStringLiteral("prova-") + address;
@@ -57,7 +45,7 @@ PrivateSessionBus::PrivateSessionBus() {
     bus_->start(QStringLiteral("dbus-daemon"),
                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
                  QStringLiteral("--print-address")});
-    if (!bus_->waitForStarted(5000) || !WaitFor([&] {
+    if (!bus_->waitForStarted(5000) || !support::Eventually([&] {
             bus_->waitForReadyRead(20);
             return bus_->canReadLine();
         }))
@@ -89,7 +77,8 @@ bool PrivateSessionBus::StartNotificationServer() {
     if (!server_->waitForStarted(5000))
         return false;
     QDBusConnection bus = Connection();
-    return WaitFor([&] { return bus.interface()->isServiceRegistered(Notifications).value(); });
+    return support::Eventually(
+        [&] { return bus.interface()->isServiceRegistered(Notifications).value(); });
 }
 
 QStringList PrivateSessionBus::NotificationCalls(const QString& method) const {
@@ -122,7 +111,7 @@ bool PrivateSessionBus::StartMonitor() {
     if (!monitor_->waitForStarted(5000))
         return false;
     // It is listening once it has told the bus so.
-    return WaitFor([&] {
+    return support::Eventually([&] {
         monitor_->waitForReadyRead(20);
         monitored_ += QString::fromUtf8(monitor_->readAllStandardOutput());
         return monitored_.contains(QStringLiteral("NameAcquired"));
