@@ -13,7 +13,7 @@ SUITE_PACKAGES=(
 # The tests' own sound server and session bus and a stand-in notification server, the
 # desktop's validators, a Wayland compositor and the accessibility bus that drives it.
 TEST_PACKAGES=(python3 python3-dbusmock pulseaudio pulseaudio-utils dbus-daemon dbus-bin
-  desktop-file-utils appstream man-db weston qt6-wayland at-spi2-core python3-pyatspi)
+  desktop-file-utils appstream man-db weston qt6-wayland at-spi2-core python3-pyatspi openbox)
 # For scripts/build-deb.sh only.
 PACKAGE_PACKAGES=(dpkg-dev debhelper lintian)
 

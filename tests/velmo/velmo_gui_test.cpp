@@ -2,11 +2,13 @@
 // The wall clock's program on a private X server, without the right to set the clock and
 // with no system bus: the full-screen face, the set-time window and its refusal, Fine, and
 // the start from the alarm clock's chime label.
+#include "support/confined_start.h"
 #include "support/twips.h"
 #include "support/xsession.h"
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
 #include <functional>
@@ -108,6 +110,44 @@ TEST_F(VelmoGui, FillsTheScreenFramelessOutOfTheTaskBarAndShowsTheFaceWithinASec
     EXPECT_GT(CountIn(shot, PixelRect(5280, 2280, 2535, 855), QColor(255, 128, 0)), 300)
         << "the digital time";
     EXPECT_EQ(shot.pixelColor(1500, 900), QColor(255, 192, 192)) << "the back colour beyond";
+}
+
+// A window manager is asked, not told: under one, the face is full screen and out of the
+// task bar by the states the manager keeps, and it still covers the whole screen.
+TEST(VelmoUnderAWindowManager, IsFullScreenAndOutOfTheTaskBar) {
+    gui::XSession x;
+    ASSERT_TRUE(x.Ok());
+    QTemporaryDir home; // none of the machine's settings, and its log kept apart
+    ASSERT_TRUE(home.isValid());
+    QProcess wm;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), x.Display());
+    env.insert(QStringLiteral("HOME"), home.path());
+    wm.setStandardOutputFile(QProcess::nullDevice());
+    wm.setStandardErrorFile(QProcess::nullDevice());
+    ASSERT_TRUE(support::StartConfined(wm, QStringLiteral("openbox"), {}, env));
+    const bool managed = Within(5000, [&] {
+        return x
+            .Run(QStringLiteral("xprop"),
+                 {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .contains(QStringLiteral("window id"));
+    });
+    ASSERT_TRUE(managed) << "openbox did not take the display";
+
+    ASSERT_TRUE(x.Launch(QStringLiteral(VELMO_PATH)));
+    const QString face = x.WaitForWindow(Face);
+    ASSERT_FALSE(face.isEmpty());
+    QString state;
+    Within(3000, [&] {
+        state = x.Run(QStringLiteral("xprop"),
+                      {QStringLiteral("-id"), face, QStringLiteral("_NET_WM_STATE")});
+        return state.contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
+    });
+    EXPECT_TRUE(state.contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"))) << state.toStdString();
+    EXPECT_TRUE(state.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+    EXPECT_EQ(x.WindowGeometry(face), QRect(0, 0, 1920, 1080));
+    ::kill(static_cast<pid_t>(wm.processId()), SIGTERM);
+    wm.waitForFinished(3000);
 }
 
 TEST_F(VelmoGui, VaiOpensTheSetTimeWindowWhoseTickIsRefusedOneBoxAtATime) {
