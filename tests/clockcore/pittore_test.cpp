@@ -10,6 +10,7 @@ namespace clockcore {
 namespace {
 
 using Chiamata = fakes::RecordingSurface::Call;
+using Op = fakes::RecordingSurface::Op;
 
 const plat::Colour Verde{0, 255, 0}, Rosso{255, 0, 0}, Blu{0, 0, 255}, Giallo{255, 255, 0},
     Nero{0, 0, 0}, Grigio{192, 192, 192};
@@ -17,7 +18,7 @@ const plat::Colour Verde{0, 255, 0}, Rosso{255, 0, 0}, Blu{0, 0, 255}, Giallo{25
 // One call as expected: its colour when it draws or sets one, the pen in force, and its
 // arguments when they are checked (empty: not checked).
 struct Attesa {
-    std::string op;
+    Op op;
     std::optional<plat::Colour> colore;
     int penna;
     std::vector<float> args;
@@ -26,29 +27,29 @@ struct Attesa {
 class Attese {
   public:
     Attese& Impostazioni(int pennaTick) {
-        v_.push_back({"SetScaleMode", {}, 1, {1}});
-        v_.push_back({"SetDrawWidth", {}, pennaTick, {float(pennaTick)}});
+        v_.push_back({Op::SetScaleMode, {}, 1, {1}});
+        v_.push_back({Op::SetDrawWidth, {}, pennaTick, {float(pennaTick)}});
         return *this;
     }
     Attese& Linea(std::vector<float> da_a, plat::Colour c, int penna) {
-        v_.push_back({"DrawLine", c, penna, std::move(da_a)});
+        v_.push_back({Op::DrawLine, c, penna, std::move(da_a)});
         return *this;
     }
     Attese& Penna(int penna) {
-        v_.push_back({"SetDrawWidth", {}, penna, {float(penna)}});
+        v_.push_back({Op::SetDrawWidth, {}, penna, {float(penna)}});
         return *this;
     }
     Attese& Sfondo(int penna) {
-        v_.push_back({"SetBackColor", Grigio, penna, {}});
+        v_.push_back({Op::SetBackColor, Grigio, penna, {}});
         return *this;
     }
     Attese& Punti(int quanti, std::optional<plat::Colour> c, int penna) {
         for (int i = 0; i < quanti; ++i)
-            v_.push_back({"DrawPoint", c, penna, {}});
+            v_.push_back({Op::DrawPoint, c, penna, {}});
         return *this;
     }
     Attese& Anello(float x, float y, int penna) {
-        v_.push_back({"DrawCircle", Nero, penna, {x, y, 100}});
+        v_.push_back({Op::DrawCircle, Nero, penna, {x, y, 100}});
         return *this;
     }
     const std::vector<Attesa>& Tutte() const { return v_; }
@@ -60,7 +61,7 @@ class Attese {
 void Confronta(const std::vector<Chiamata>& fatte, const std::vector<Attesa>& attese) {
     ASSERT_EQ(fatte.size(), attese.size());
     for (std::size_t i = 0; i < fatte.size(); ++i) {
-        SCOPED_TRACE("call " + std::to_string(i) + " " + fatte[i].op);
+        SCOPED_TRACE("call " + std::to_string(i) + " " + fakes::Name(fatte[i].op));
         EXPECT_EQ(fatte[i].op, attese[i].op);
         EXPECT_EQ(fatte[i].width, attese[i].penna);
         if (attese[i].colore) {
@@ -84,7 +85,7 @@ plat::Colour ColoreOra(int k) {
 }
 
 std::vector<Chiamata> Punti(const fakes::RecordingSurface& s) {
-    return s.Only("DrawPoint");
+    return s.Only(Op::DrawPoint);
 }
 
 TEST(Pittore, SvegliaAlle090507) {
@@ -184,7 +185,7 @@ TEST(Pittore, CancellazioniAiSecondi59E0) {
             std::snprintf(nome, sizeof nome, "%02d:%02d:%02d", c.ore, c.minuti, c.secondi);
             SCOPED_TRACE(nome);
 
-            const auto linee = f.superficie.Only("DrawLine");
+            const auto linee = f.superficie.Only(Op::DrawLine);
             ASSERT_GE(linee.size(), 4u);
             const auto& secondi = linee[0];
             const auto& minuti = linee[1];

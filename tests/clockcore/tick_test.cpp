@@ -7,6 +7,8 @@
 namespace clockcore {
 namespace {
 
+using Op = fakes::RecordingSurface::Op;
+
 TEST(TickSveglia, UnTickDalloSvegliaAlTesto) {
     FinestraProva f(Finestra::Sveglia, 11880, 8595);
     f.Alle(9, 5, 7);
@@ -87,7 +89,7 @@ TEST(TickSveglia, LOra24RisuonaERilegge) {
     EXPECT_EQ(controlli, 1); // never checked again
     EXPECT_EQ(etichetta, " 0. 0. 0");
     EXPECT_LT(tick.Campi().SecondiGiorno, 1.0f);
-    EXPECT_EQ(superficie.Only("DrawLine").size(), 5u); // painted once, after the signal
+    EXPECT_EQ(superficie.Only(Op::DrawLine).size(), 5u); // painted once, after the signal
 }
 
 TEST(TickSveglia, UnAvvioFallitoMostraIlMessaggioEFermaIlTick) {
@@ -106,7 +108,7 @@ TEST(TickSveglia, UnAvvioFallitoMostraIlMessaggioEFermaIlTick) {
     EXPECT_EQ(f.cicalino.count, 0);
     EXPECT_EQ(f.etichetta, " 9. 5. 6");
     EXPECT_EQ(f.ultimi, 0);
-    EXPECT_TRUE(f.superficie.Only("DrawLine").empty());
+    EXPECT_TRUE(f.superficie.Only(Op::DrawLine).empty());
     EXPECT_EQ(f.superficie.calls.size(), 2u); // the scale and the pen
 
     // The next tick starts afresh.
@@ -146,7 +148,7 @@ TEST(TickPandeo, UnCentroOltreI16BitFallisceSenzaDisegnare) {
     ASSERT_EQ(f.dialoghi.messages.size(), 1u);
     EXPECT_EQ(f.dialoghi.messages[0].text, "Overflow");
     EXPECT_EQ(f.etichetta, " 9. 5. 7");
-    EXPECT_TRUE(f.superficie.Only("DrawLine").empty());
+    EXPECT_TRUE(f.superficie.Only(Op::DrawLine).empty());
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/recording_surface.h"
 #include "pandeo/engine/calendario.h"
 #include "pandeo/engine/stampa_mese.h"
+#include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using Op = fakes::RecordingSurface::Op;
 
 TEST(StampaMese, ClearsPrintsTwoEmptyLinesThenEveryDayAtItsColumnInBlack) {
     pandeo::Calendario calendario;
@@ -18,18 +20,18 @@ TEST(StampaMese, ClearsPrintsTwoEmptyLinesThenEveryDayAtItsColumnInBlack) {
 
     const auto& calls = superficie.calls;
     ASSERT_EQ(calls.size(), 4 + mese.caselle.size());
-    EXPECT_EQ(calls[0].op, "ClearSurface");
-    EXPECT_EQ(calls[1].op, "SetForeColor");
+    EXPECT_EQ(calls[0].op, Op::ClearSurface);
+    EXPECT_EQ(calls[1].op, Op::SetForeColor);
     EXPECT_EQ(calls[1].colour, (plat::Colour{0, 0, 0}));
     for (int i : {2, 3}) {
-        EXPECT_EQ(calls[i].op, "PrintText");
+        EXPECT_EQ(calls[i].op, Op::PrintText);
         EXPECT_TRUE(calls[i].items.empty());
         EXPECT_TRUE(calls[i].endOfLine);
     }
     for (std::size_t i = 0; i < mese.caselle.size(); ++i) {
         const auto& call = calls[4 + i];
         SCOPED_TRACE(testing::Message() << "day " << i + 1);
-        ASSERT_EQ(call.op, "PrintText");
+        ASSERT_EQ(call.op, Op::PrintText);
         EXPECT_FALSE(call.endOfLine);
         EXPECT_EQ(call.colour, (plat::Colour{0, 0, 0}));
         ASSERT_EQ(call.items.size(), 2u);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/runtime/surface.h"
+
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include "platform/runtime/surface.h"
 
 namespace fakes {
 
@@ -12,16 +13,29 @@ namespace fakes {
 // be checked call by call. It keeps the state the calls change (colours, pen, print).
 class RecordingSurface : public plat::Surface {
   public:
+    // The surface's calls that change what it shows or how it draws.
+    enum class Op {
+        DrawLine,
+        DrawPoint,
+        DrawCircle,
+        ClearSurface,
+        PrintText,
+        SetForeColor,
+        SetBackColor,
+        SetDrawWidth,
+        SetFontName,
+        SetFontSize,
+        SetScaleMode,
+    };
+
     struct Call {
-        std::string op; // "DrawLine", "DrawPoint", "DrawCircle", "ClearSurface", "PrintText",
-                        // "SetForeColor", "SetBackColor", "SetDrawWidth", "SetFontName",
-                        // "SetFontSize", "SetScaleMode"
-        std::vector<float> args;   // coordinates, radius, width, size, mode
-        plat::Colour colour{};     // the colour drawn with or set
-        int width = 0;             // DrawWidth in force for drawing calls
+        Op op;
+        std::vector<float> args;            // coordinates, radius, width, size, mode
+        plat::Colour colour{};              // the colour drawn with or set
+        int width = 0;                      // DrawWidth in force for drawing calls
         std::vector<plat::PrintItem> items; // PrintText
         bool endOfLine = false;
-        std::string text;          // SetFontName
+        std::string text; // SetFontName
     };
 
     RecordingSurface(float scaleWidth, float scaleHeight)
@@ -52,12 +66,18 @@ class RecordingSurface : public plat::Surface {
     float CurrentY() const override { return 0; }
 
     // Only the calls with this op, in order.
-    std::vector<Call> Only(const std::string& op) const;
+    std::vector<Call> Only(Op op) const;
 
   private:
     float scaleWidth_, scaleHeight_;
     plat::Colour fore_{}, back_{255, 255, 255};
     int width_ = 1;
 };
+
+// The call's name, for test messages.
+const char* Name(RecordingSurface::Op op);
+inline void PrintTo(RecordingSurface::Op op, std::ostream* os) {
+    *os << Name(op);
+}
 
 } // namespace fakes
