@@ -2,6 +2,7 @@
 #include "wayland_session.h"
 
 #include "support/confined_start.h"
+#include "support/tied_process.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -56,6 +57,7 @@ std::unique_ptr<QProcess> WaylandSession::Start(const QString& program, const QS
     auto p = std::make_unique<QProcess>();
     p->setProcessEnvironment(Environment());
     p->setStandardErrorFile(QProcess::nullDevice());
+    support::TieToTest(*p);
     p->start(program, args);
     return p->waitForStarted(5000) ? std::move(p) : nullptr;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/confined_start.h"
 
+#include "support/tied_process.h"
+
 namespace support {
 
 bool StartConfined(QProcess& process, const QString& program, const QStringList& args,
@@ -10,6 +12,7 @@ bool StartConfined(QProcess& process, const QString& program, const QStringList&
     // for the program, which outlives the test.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), buses.session);
     process.setProcessEnvironment(env);
+    TieToTest(process);
     process.start(QStringLiteral("setpriv"),
                   QStringList{QStringLiteral("--inh-caps=-sys_time"),
                               QStringLiteral("--bounding-set=-sys_time"), program} +

@@ -3,6 +3,7 @@
 
 #include "support/eventually.h"
 #include "support/sound_server.h"
+#include "support/tied_process.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -42,6 +43,7 @@ PrivateSessionBus::PrivateSessionBus() {
     config.close();
     bus_ = std::make_unique<QProcess>();
     bus_->setStandardErrorFile(QProcess::nullDevice()); // it cannot raise its fd limit here
+    support::TieToTest(*bus_);
     bus_->start(QStringLiteral("dbus-daemon"),
                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
                  QStringLiteral("--print-address")});
@@ -70,6 +72,7 @@ bool PrivateSessionBus::StartNotificationServer() {
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
     server_->setProcessEnvironment(env);
     server_->setProcessChannelMode(QProcess::MergedChannels);
+    support::TieToTest(*server_);
     server_->start(QStringLiteral(SYSTEM_PYTHON),
                    {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
                     QStringLiteral("notification_daemon"), QStringLiteral("-l"),
@@ -105,6 +108,7 @@ bool PrivateSessionBus::ServerInvokesAction(uint id, const QString& key) {
 
 bool PrivateSessionBus::StartMonitor() {
     monitor_ = std::make_unique<QProcess>();
+    support::TieToTest(*monitor_);
     monitor_->start(QStringLiteral("dbus-monitor"),
                     {QStringLiteral("--address"), address_,
                      QStringLiteral("interface='org.freedesktop.Notifications',member='Notify'")});

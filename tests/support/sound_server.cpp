@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/sound_server.h"
 
+#include "support/tied_process.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -55,6 +57,7 @@ PrivateSoundServer::PrivateSoundServer() {
     server_->setStandardErrorFile(dir_.filePath(QStringLiteral("server.log")), QIODevice::Append);
     // -n: none of the machine's own start-up script, so no hardware, no session bus, no
     // publishing on the X display; root only earns a warning.
+    support::TieToTest(*server_);
     server_->start(QStringLiteral("pulseaudio"),
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                     QStringLiteral("--system=no"), QStringLiteral("--use-pid-file=no"),
@@ -100,6 +103,7 @@ QString PrivateSoundServer::Log() const {
 bool PrivateSoundServer::StartRecording() {
     recorder_ = std::make_unique<QProcess>();
     recorder_->setProcessEnvironment(SoundClientEnvironment(Address()));
+    support::TieToTest(*recorder_);
     recorder_->start(QStringLiteral("parec"),
                      {QStringLiteral("--device=prova.monitor"), QStringLiteral("--raw"),
                       QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),

@@ -3,6 +3,7 @@
 
 #include "platform/forms/units.h"
 #include "support/confined_start.h"
+#include "support/tied_process.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -31,7 +32,7 @@ XSession::XSession() {
                          QStringLiteral("-screen"), QStringLiteral("0"),
                          QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    xvfb_->setChildProcessModifier([w = fds[1], r = fds[0]] {
+    support::TieToTest(*xvfb_, [w = fds[1], r = fds[0]] {
         close(r);
         fcntl(w, F_SETFD, 0); // keep the descriptor open across exec
     });
