@@ -2,6 +2,7 @@
 #include "platform/forms/command_button.h"
 
 #include "platform/forms/button_face.h"
+#include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/pictures.h"
 #include "platform/forms/widget_looks.h"

@@ -4,6 +4,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/units.h"
 
+#include <QWidget>
+
 namespace plat {
 
 Control::Control(Form& form, QWidget* widget, Place place, bool windowed)

@@ -3,9 +3,10 @@
 
 #include "platform/forms/layout.h"
 
-#include <QWidget>
 #include <functional>
 #include <string>
+
+class QWidget;
 
 namespace plat {
 

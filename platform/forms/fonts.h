@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/forms/font_spec.h"
+
 #include <QFont>
 #include <string>
 
 namespace plat {
-
-struct FontSpec {
-    std::string name = "MS Sans Serif";
-    float size = 8.25f; // points
-    bool bold = false;
-    bool italic = false;
-};
 
 // The programs ask for the faces they were drawn with; each maps to the closest face that
 // Debian installs (Liberation for the metric-compatible ones, URW Z003 for the script

@@ -2,6 +2,10 @@
 #include "platform/forms/form.h"
 
 #include "platform/forms/control.h"
+#include "platform/forms/fonts.h"
+#include "platform/forms/form_parts.h"
+#include "platform/forms/image_surface.h"
+#include "platform/forms/pictures.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/units.h"
 #include "platform/forms/x11_window.h"
@@ -22,40 +26,6 @@
 
 namespace plat {
 
-class FormWidget : public QWidget {
-  public:
-    explicit FormWidget(Form& form) : form_(form) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        for (const QRect& r : event->region())
-            form_.PaintOnto(painter, r);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            form_.Clicked();
-    }
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        form_.Unload();
-    }
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate)
-            form_.WindowActivated();
-        return QWidget::event(event);
-    }
-
-  private:
-    Form& form_;
-};
-
-detail::FormWindow::FormWindow(Form& form) : window_(std::make_unique<FormWidget>(form)) {}
-detail::FormWindow::~FormWindow() = default;
-
 namespace {
 
 Colour SystemWindowColour() {
@@ -64,16 +34,25 @@ Colour SystemWindowColour() {
 
 } // namespace
 
+void FormWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    for (const QRect& r : event->region())
+        form_.parts_->surface.PaintOnto(painter, r);
+}
+
+Form::Parts::Parts(Form& form, const FormLayout& layout)
+    : window(form), surface(window, layout.backColor.value_or(SystemWindowColour()), layout.font) {}
+
 Form::Form(Services& services, FormLayout layout)
-    : detail::FormWindow(*this),
-      ImageSurface(*window_, layout.backColor.value_or(SystemWindowColour()), layout.font),
-      services_(services), layout_(std::move(layout)) {
-    window_->setWindowTitle(QString::fromStdString(layout_.caption));
-    window_->setFont(MakeFont(layout_.font));
-    window_->resize(TwipsToWholePixels(layout_.clientWidth),
-                    TwipsToWholePixels(layout_.clientHeight));
+    : services_(services), layout_(std::move(layout)),
+      parts_(std::make_unique<Parts>(*this, layout_)) {
+    QWidget& w = parts_->window;
+    w.setWindowTitle(QString::fromStdString(layout_.caption));
+    w.setFont(MakeFont(layout_.font));
+    w.resize(TwipsToWholePixels(layout_.clientWidth), TwipsToWholePixels(layout_.clientHeight));
     ApplyWindowFlags();
-    SetSurfacePicture(pictures_.Render(layout_.picture, window_->devicePixelRatioF()));
+    parts_->surface.SetSurfacePicture(
+        parts_->pictures.Render(layout_.picture, w.devicePixelRatioF()));
 }
 
 Form::~Form() {
@@ -81,7 +60,11 @@ Form::~Form() {
 }
 
 QWidget& Form::widget() {
-    return *window_;
+    return parts_->window;
+}
+
+PictureCache& Form::pictures() {
+    return parts_->pictures;
 }
 
 void Form::ApplyWindowFlags() {
@@ -116,6 +99,11 @@ void Form::SetTabOrder(const std::vector<Control*>& order) {
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(&order[i - 1]->widget(), &order[i]->widget());
     firstFocus_ = order.empty() ? nullptr : order.front();
+}
+
+void Form::StackAtBottom(const std::vector<Control*>& lowestFirst) {
+    for (auto c = lowestFirst.rbegin(); c != lowestFirst.rend(); ++c)
+        (*c)->widget().lower();
 }
 
 void Form::Dispatch(const std::function<void()>& handler) {

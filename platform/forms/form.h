@@ -1,39 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/forms/image_surface.h"
 #include "platform/forms/layout.h"
-#include "platform/forms/pictures.h"
 #include "platform/runtime/services.h"
+#include "platform/runtime/surface.h"
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+class QWidget;
 
 namespace plat {
 
 class Control;
 class Timer;
 class FormWidget;
-class Form;
+class PictureCache;
 
-namespace detail {
-// Holds the form's window and the pictures it shows so that they exist before the surface
-// that draws on the window.
-struct FormWindow {
-    explicit FormWindow(Form& form);
-    ~FormWindow();
-    std::unique_ptr<FormWidget> window_;
-    PictureCache pictures_;
-};
-} // namespace detail
-
-// A top-level window of a program, with its persistent surface (the form itself is the
-// surface the handlers draw and print on), its controls and its events. Subclasses
-// override the event handlers they have.
-class Form : private detail::FormWindow, public ImageSurface {
+// A top-level window of a program, with its persistent surface (the form is the surface
+// the handlers draw and print on; it holds the surface that keeps the drawing), its
+// controls and its events. Subclasses override the event handlers they have.
+class Form : public Surface {
   public:
     Form(Services& services, FormLayout layout);
     ~Form() override;
@@ -58,6 +47,33 @@ class Form : private detail::FormWindow, public ImageSurface {
     Services& services() { return services_; }
     QWidget& widget();
 
+    void DrawLine(float x1, float y1, float x2, float y2) override;
+    void DrawLine(float x1, float y1, float x2, float y2, Colour colour) override;
+    void DrawPoint(float x, float y, Colour colour) override;
+    void DrawCircle(float x, float y, float radius, Colour colour) override;
+    void ClearSurface() override;
+    void PrintText(const std::vector<PrintItem>& items, bool endOfLine) override;
+    void SetForeColor(Colour c) override;
+    Colour ForeColor() const override;
+    void SetBackColor(Colour c) override;
+    Colour BackColor() const override;
+    void SetDrawWidth(int pixels) override;
+    int DrawWidth() const override;
+    void SetFontName(const std::string& name) override;
+    void SetFontSize(float points) override;
+    void SetScaleMode(int mode) override;
+    float ScaleWidth() const override;
+    float ScaleHeight() const override;
+    float CurrentX() const override;
+    float CurrentY() const override;
+
+    const FontSpec& Font() const;
+    void SetFont(const FontSpec& wanted);
+    // Sends what changed since the last flush to the screen, at once.
+    void FlushDrawing();
+    // The average character width of the print font, in twips: one TabTo column.
+    float ColumnWidth() const;
+
     // Runs a handler for an event: a failure that the handler does not trap is reported
     // as an unexpected failure instead of reaching Qt. Drawing done by the handler is
     // sent to the screen when it returns.
@@ -65,10 +81,13 @@ class Form : private detail::FormWindow, public ImageSurface {
 
     // Tab order, and the control that has the focus when the form opens.
     void SetTabOrder(const std::vector<Control*>& order);
+    // Puts these controls under the others of their kind, the first lowest: a control made
+    // later lies above one made earlier.
+    void StackAtBottom(const std::vector<Control*>& lowestFirst);
 
     // For the controls: they register themselves with their form and draw their pictures
     // through it.
-    PictureCache& pictures() { return pictures_; }
+    PictureCache& pictures();
     void Register(Control& control, bool windowed);
     void Register(Timer& timer);
 
@@ -82,6 +101,7 @@ class Form : private detail::FormWindow, public ImageSurface {
 
   private:
     friend class FormWidget;
+    struct Parts;
     void ShowWindow();
     void ApplyWindowFlags();
     void Clicked();
@@ -94,6 +114,8 @@ class Form : private detail::FormWindow, public ImageSurface {
     std::vector<Control*> windowed_;
     std::vector<Timer*> timers_;
     Control* firstFocus_ = nullptr;
+    // The window, the pictures it shows and the surface that draws on it.
+    std::unique_ptr<Parts> parts_;
 };
 
 } // namespace plat

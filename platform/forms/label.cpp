@@ -2,6 +2,7 @@
 #include "platform/forms/label.h"
 
 #include "platform/forms/caption_fit.h"
+#include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/pictures.h"
 #include "platform/forms/widget_looks.h"

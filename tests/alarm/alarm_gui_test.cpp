@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace formtest {

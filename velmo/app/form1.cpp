@@ -28,10 +28,8 @@ Form1::Form1(plat::Services& services, CO& co)
     for (int i : {0, 1, 2, 3})
         Image3.Add(i, *this, form1_layout::Image3(i));
     // The pictures are made after the other window-less controls, which would put them on
-    // top; each in turn goes to the bottom, the lowest last.
-    for (plat::Image* picture :
-         {&Image3[1], &Image3[0], &Image3[2], &Image3[3], &Image1[0], &Image1[1]})
-        picture->widget().lower();
+    // top: they go under them.
+    StackAtBottom({&Image1[1], &Image1[0], &Image3[3], &Image3[2], &Image3[0], &Image3[1]});
     SetTabOrder({&Vai, &Fine});
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Vai.onClick = [this] { Vai_Click(); };

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A printed line is as wide on the screen as its advance says, at any device pixel ratio:
 // its ink ends before the print position that it leaves.
-#include "support/forms_fixture.h"
 #include "platform/forms/units.h"
+#include "support/forms_fixture.h"
 
+#include <QWidget>
 #include <cmath>
 #include <string>
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The persistent surface: aliased drawing that erases exactly, pen widths, clearing, and
 // the back colour rule the painters rely on.
-#include "support/forms_fixture.h"
 #include "platform/runtime/surface.h"
+#include "support/forms_fixture.h"
 
 #include <QColor>
+#include <QWidget>
 
 namespace {
 
