@@ -2,6 +2,7 @@
 #include "wayland_session.h"
 
 #include "support/confined_start.h"
+#include "support/eventually.h"
 #include "support/tied_process.h"
 
 #include <QElapsedTimer>
@@ -18,24 +19,7 @@ namespace {
 const QString Socket = QStringLiteral("wayland-test");
 
 bool WaitFor(int ms, const std::function<bool()>& ready) {
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        if (ready())
-            return true;
-        QThread::msleep(50);
-    } while (waited.elapsed() < ms);
-    return false;
-}
-
-void End(QProcess& p) {
-    if (p.state() == QProcess::NotRunning)
-        return;
-    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-    if (!p.waitForFinished(3000)) {
-        ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
-        p.waitForFinished(3000);
-    }
+    return support::Eventually(ready, ms);
 }
 
 } // namespace
@@ -92,9 +76,9 @@ WaylandSession::WaylandSession() {
 
 WaylandSession::~WaylandSession() {
     if (program_)
-        End(*program_);
+        support::EndByPid(*program_);
     for (auto it = servers_.rbegin(); it != servers_.rend(); ++it)
-        End(**it);
+        support::EndByPid(**it);
 }
 
 bool WaylandSession::Launch(const QString& program) {

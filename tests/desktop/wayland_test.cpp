@@ -2,6 +2,7 @@
 // Every program on native Wayland, under a headless weston: it maps its window under its
 // desktop id, keeps drawing its ticks (seen in the damage it sends the compositor and in
 // its readout, as a screen reader reads it), and ends on its own button.
+#include "support/eventually.h"
 #include "wayland_session.h"
 
 #include <QElapsedTimer>
@@ -74,14 +75,7 @@ QString Readout(const QStringList& labels, const char* pattern) {
 }
 
 bool Within(int ms, const std::function<bool()>& ready) {
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        if (ready())
-            return true;
-        QThread::msleep(100);
-    } while (waited.elapsed() < ms);
-    return false;
+    return support::Eventually(ready, ms);
 }
 
 class OnWayland : public ::testing::TestWithParam<Program> {};

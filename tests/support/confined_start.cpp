@@ -3,6 +3,8 @@
 
 #include "support/tied_process.h"
 
+#include <csignal>
+
 namespace support {
 
 bool StartConfined(QProcess& process, const QString& program, const QStringList& args,
@@ -18,6 +20,16 @@ bool StartConfined(QProcess& process, const QString& program, const QStringList&
                               QStringLiteral("--bounding-set=-sys_time"), program} +
                       args);
     return process.waitForStarted(5000);
+}
+
+void EndByPid(QProcess& process) {
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    if (!process.waitForFinished(3000)) {
+        ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+        process.waitForFinished(3000);
+    }
 }
 
 } // namespace support

@@ -25,4 +25,7 @@ bool StartConfined(QProcess& process, const QString& program, const QStringList&
                    QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
                    const Buses& buses = {});
 
+// Ends a process this test started, by its PID: asked first, then made to.
+void EndByPid(QProcess& process);
+
 } // namespace support

@@ -73,31 +73,12 @@ std::vector<RecordingSurface::Call> RecordingSurface::Only(Op op) const {
 }
 
 const char* Name(RecordingSurface::Op op) {
-    switch (op) {
-    case Op::DrawLine:
-        return "DrawLine";
-    case Op::DrawPoint:
-        return "DrawPoint";
-    case Op::DrawCircle:
-        return "DrawCircle";
-    case Op::ClearSurface:
-        return "ClearSurface";
-    case Op::PrintText:
-        return "PrintText";
-    case Op::SetForeColor:
-        return "SetForeColor";
-    case Op::SetBackColor:
-        return "SetBackColor";
-    case Op::SetDrawWidth:
-        return "SetDrawWidth";
-    case Op::SetFontName:
-        return "SetFontName";
-    case Op::SetFontSize:
-        return "SetFontSize";
-    case Op::SetScaleMode:
-        return "SetScaleMode";
-    }
-    return "?";
+    static constexpr const char* names[] = {
+        "DrawLine",    "DrawPoint",    "DrawCircle",   "ClearSurface",
+        "PrintText",   "SetForeColor", "SetBackColor", "SetDrawWidth",
+        "SetFontName", "SetFontSize",  "SetScaleMode",
+    };
+    return names[static_cast<int>(op)];
 }
 
 } // namespace fakes

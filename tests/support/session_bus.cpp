@@ -59,7 +59,7 @@ PrivateSessionBus::~PrivateSessionBus() {
     QDBusConnection::disconnectFromBus(ConnectionName(address_));
     for (QProcess* p : {monitor_.get(), server_.get(), bus_.get()})
         if (p)
-            EndByPid(*p);
+            support::EndByPid(*p);
 }
 
 QDBusConnection PrivateSessionBus::Connection() const {

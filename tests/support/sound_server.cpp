@@ -18,16 +18,6 @@ const QString NoBus = QStringLiteral("unix:path=/nonexistent");
 
 } // namespace
 
-void EndByPid(QProcess& process) {
-    if (process.state() == QProcess::NotRunning)
-        return;
-    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-    if (!process.waitForFinished(3000)) {
-        ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-        process.waitForFinished(3000);
-    }
-}
-
 QProcessEnvironment SoundClientEnvironment(const QString& address) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PULSE_SERVER"), address);
@@ -82,9 +72,9 @@ PrivateSoundServer::PrivateSoundServer() {
 
 PrivateSoundServer::~PrivateSoundServer() {
     if (recorder_)
-        EndByPid(*recorder_);
+        support::EndByPid(*recorder_);
     if (server_)
-        EndByPid(*server_);
+        support::EndByPid(*server_);
 }
 
 QString PrivateSoundServer::Address() const {

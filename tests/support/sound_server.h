@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/confined_start.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -52,8 +54,5 @@ class PrivateSoundServer {
 
 // The environment for a process that talks to the sound server, and nowhere else.
 QProcessEnvironment SoundClientEnvironment(const QString& address);
-
-// Ends a process started for a test: asks, then insists.
-void EndByPid(QProcess& process);
 
 } // namespace gui

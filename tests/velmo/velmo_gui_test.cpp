@@ -3,6 +3,7 @@
 // with no system bus: the full-screen face, the set-time window and its refusal, Fine, and
 // the start from the alarm clock's chime label.
 #include "support/confined_start.h"
+#include "support/eventually.h"
 #include "support/twips.h"
 #include "support/xsession.h"
 
@@ -50,14 +51,7 @@ int CountIn(const QImage& shot, const QRect& area, QColor colour) {
 }
 
 bool Within(int ms, const std::function<bool()>& ready) {
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        if (ready())
-            return true;
-        gui::Pause(100);
-    } while (waited.elapsed() < ms);
-    return false;
+    return support::Eventually(ready, ms);
 }
 
 class VelmoGui : public ::testing::Test {
