@@ -44,7 +44,7 @@ Form::Parts::Parts(Form& form, const FormLayout& layout)
     : window(form), surface(window, layout.backColor.value_or(SystemWindowColour()), layout.font) {}
 
 Form::Form(Services& services, FormLayout layout)
-    : services_(services), layout_(std::move(layout)),
+    : services_(services), layout_(std::move(layout)), rules_(*this, services),
       parts_(std::make_unique<Parts>(*this, layout_)) {
     QWidget& w = parts_->window;
     w.setWindowTitle(QString::fromStdString(layout_.caption));
@@ -86,19 +86,19 @@ void Form::ApplyWindowFlags() {
 }
 
 void Form::Register(Control& control, bool windowed) {
-    controls_.push_back(&control);
+    rules_.Register(control);
     if (windowed)
         windowed_.push_back(&control);
 }
 
 void Form::Register(Timer& timer) {
-    timers_.push_back(&timer);
+    rules_.Register(timer);
 }
 
 void Form::SetTabOrder(const std::vector<Control*>& order) {
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(&order[i - 1]->widget(), &order[i]->widget());
-    firstFocus_ = order.empty() ? nullptr : order.front();
+    rules_.SetFirstFocus(order.empty() ? nullptr : order.front());
 }
 
 void Form::StackAtBottom(const std::vector<Control*>& lowestFirst) {
@@ -107,24 +107,7 @@ void Form::StackAtBottom(const std::vector<Control*>& lowestFirst) {
 }
 
 void Form::Dispatch(const std::function<void()>& handler) {
-    if (!handler)
-        return;
-    try {
-        handler();
-    } catch (const Failure& failure) {
-        std::fprintf(stderr, "unexpected failure: %s\n", failure.what());
-        try {
-            services_.ShowMessage("Errore imprevisto: " + ErrorDescription(failure));
-        } catch (...) {
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "unexpected failure: %s\n", e.what());
-        try {
-            services_.ShowMessage(std::string("Errore imprevisto: ") + e.what());
-        } catch (...) {
-        }
-    }
-    FlushDrawing();
+    rules_.Dispatch(handler);
 }
 
 void Form::Clicked() {
@@ -184,30 +167,11 @@ void Form::ShowWindow() {
 }
 
 void Form::Show() {
-    const bool loading = !loaded_;
-    if (loading) {
-        loaded_ = true;
-        activatedSinceLoad_ = false;
-        services_.forms().Loaded(*this);
-        Dispatch([this] { Form_Load(); });
-    }
-    ShowWindow();
-    if (loading && loaded_) {
-        if (firstFocus_)
-            firstFocus_->SetFocus();
-        for (Timer* t : timers_)
-            t->FormLoaded();
-        activatedSinceLoad_ = true;
-        services_.forms().ActivationMovesTo(*this);
-        Dispatch([this] { Form_Activate(); });
-    }
+    rules_.Show([this] { ShowWindow(); });
 }
 
 void Form::WindowActivated() {
-    if (!loaded_ || !activatedSinceLoad_)
-        return;
-    if (services_.forms().ActivationMovesTo(*this))
-        Dispatch([this] { Form_Activate(); });
+    rules_.WindowActivated();
 }
 
 void Form::SetFocus() {
@@ -229,17 +193,7 @@ void Form::Move(float left, float top) {
 }
 
 void Form::Unload() {
-    if (!loaded_)
-        return;
-    loaded_ = false;
-    for (Timer* t : timers_)
-        t->FormUnloaded();
-    widget().hide();
-    for (Control* c : controls_)
-        c->Reset();
-    ClearSurface();
-    if (services_.forms().Unloaded(*this))
-        services_.EndProgram();
+    rules_.Unload([this] { widget().hide(); });
 }
 
 } // namespace plat

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/forms/form_rules.h"
 #include "platform/forms/layout.h"
 #include "platform/runtime/services.h"
 #include "platform/runtime/surface.h"
@@ -42,7 +43,7 @@ class Form : public Surface {
     // Closes the window: unloads it and stops its timers. The next Show loads it anew,
     // with every control as the layout has it. Closing the last form ends the program.
     void Unload();
-    bool Loaded() const { return loaded_; }
+    bool Loaded() const { return rules_.Loaded(); }
 
     Services& services() { return services_; }
     QWidget& widget();
@@ -90,6 +91,7 @@ class Form : public Surface {
     PictureCache& pictures();
     void Register(Control& control, bool windowed);
     void Register(Timer& timer);
+    void TimerDue(Timer& timer) { rules_.TimerDue(timer); }
 
     // For the form's window.
     void WindowActivated();
@@ -101,6 +103,7 @@ class Form : public Surface {
 
   private:
     friend class FormWidget;
+    friend class FormRules;
     struct Parts;
     void ShowWindow();
     void ApplyWindowFlags();
@@ -108,12 +111,8 @@ class Form : public Surface {
 
     Services& services_;
     FormLayout layout_;
-    bool loaded_ = false;
-    bool activatedSinceLoad_ = false;
-    std::vector<Control*> controls_;
+    FormRules rules_;
     std::vector<Control*> windowed_;
-    std::vector<Timer*> timers_;
-    Control* firstFocus_ = nullptr;
     // The window, the pictures it shows and the surface that draws on it.
     std::unique_ptr<Parts> parts_;
 };

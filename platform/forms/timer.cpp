@@ -70,13 +70,7 @@ void Timer::Expired() {
     std::uint64_t expirations = 0;
     if (read(fd_, &expirations, sizeof expirations) != sizeof expirations)
         return;
-    // Ticks missed meanwhile are dropped, not delivered in a burst; a tick due while the
-    // handler still runs (a modal box it opened) is dropped too.
-    if (inHandler_ || !running_ || !enabled_)
-        return;
-    inHandler_ = true;
-    form_.Dispatch(onTimer);
-    inHandler_ = false;
+    form_.TimerDue(*this);
 }
 
 } // namespace plat

@@ -35,6 +35,7 @@ class Timer {
     void FormUnloaded();
 
   private:
+    friend class FormRules;
     void Arm();
     void Expired();
 
