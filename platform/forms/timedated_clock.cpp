@@ -6,9 +6,14 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace plat {
 
@@ -34,7 +39,8 @@ bool NoService(const QString& name) {
     const QString name = reply.errorName();
     if (name == Service + QStringLiteral(".AutomaticTimeSyncEnabled"))
         plat::Raise(plat::ErrorCode::PermissionDenied,
-                    "Permesso negato: la sincronizzazione automatica dell'ora è attiva");
+                    "Permesso negato: la sincronizzazione automatica dell'ora è attiva "
+                    "(disattivarla con: timedatectl set-ntp false)");
     if (name == QLatin1String("org.freedesktop.DBus.Error.AccessDenied") ||
         name == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired") ||
         name == QLatin1String("org.freedesktop.PolicyKit1.Error.NotAuthorized"))
@@ -49,10 +55,7 @@ bool NoService(const QString& name) {
                 "Cambio dell'ora non riuscito (" + name.toStdString() + ")");
 }
 
-void AskTimeService(int secondsSinceMidnight) {
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected())
-        plat::Raise(plat::ErrorCode::PermissionDenied);
+QDBusMessage SetTimeCall(int secondsSinceMidnight) {
     const QDateTime when(QDate::currentDate(),
                          QTime(secondsSinceMidnight / 3600, secondsSinceMidnight / 60 % 60,
                                secondsSinceMidnight % 60));
@@ -61,20 +64,27 @@ void AskTimeService(int secondsSinceMidnight) {
     const bool relative = false, interactive = true;
     call << static_cast<qlonglong>(when.toMSecsSinceEpoch() * 1000) << relative << interactive;
     call.setInteractiveAuthorizationAllowed(true);
-    // Blocking, with no events handled meanwhile, so that no other tick or keystroke can
-    // start a second request while the user answers an authorisation prompt.
-    const QDBusMessage reply = bus.call(call, QDBus::Block);
-    if (reply.type() == QDBusMessage::ErrorMessage)
-        Refused(reply);
+    return call;
 }
 
+// The answer may wait on a person at an authorisation prompt, so the call has no timeout
+// of its own (libdbus's infinite one); the prompt's own limit decides.
+constexpr int NoTimeout = std::numeric_limits<int>::max();
+
 } // namespace
+
+TimedatedClock::TimedatedClock() = default;
+TimedatedClock::~TimedatedClock() = default;
 
 plat::DateTime TimedatedClock::Now() {
     return system_.Now();
 }
 
 void TimedatedClock::SetTimeOfDay(int secondsSinceMidnight) {
+    if (SettingPending()) {
+        held_ = secondsSinceMidnight;
+        return;
+    }
     try {
         system_.SetTimeOfDay(secondsSinceMidnight);
         return;
@@ -82,7 +92,32 @@ void TimedatedClock::SetTimeOfDay(int secondsSinceMidnight) {
         if (failure.Code() != plat::ErrorCode::PermissionDenied)
             throw;
     }
-    AskTimeService(secondsSinceMidnight);
+    Ask(secondsSinceMidnight);
+}
+
+void TimedatedClock::Ask(int secondsSinceMidnight) {
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected())
+        plat::Raise(plat::ErrorCode::PermissionDenied);
+    pending_ = std::make_unique<QDBusPendingCallWatcher>(
+        bus.asyncCall(SetTimeCall(secondsSinceMidnight), NoTimeout));
+    QObject::connect(pending_.get(), &QDBusPendingCallWatcher::finished, [this] { Answered(); });
+}
+
+void TimedatedClock::Answered() {
+    const QDBusMessage reply = pending_->reply();
+    // The watcher is inside its own signal: it goes once the event loop is back.
+    pending_.release()->deleteLater();
+    std::optional<int> next;
+    std::swap(next, held_);
+    try {
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            Refused(reply);
+        if (next)
+            SetTimeOfDay(*next);
+    } catch (const plat::Failure& refusal) {
+        TellLateRefusal(refusal);
+    }
 }
 
 } // namespace plat

@@ -33,6 +33,10 @@ void Services::SetSystemTime(DateTime v) {
     clock_.SetTimeOfDay(t.hour * 3600 + t.minute * 60 + t.second);
 }
 
+void Services::TellLateSetTimeRefusalsTo(const std::function<void(const std::string&)>& tell) {
+    clock_.TellLateRefusalsTo([tell](const Failure& refusal) { tell(ErrorDescription(refusal)); });
+}
+
 void Services::ShowMessage(const std::string& text, MessageStyle style,
                            const std::optional<std::string>& title) {
     dialogs_.ShowMessage(text, style, title);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace plat {
 
@@ -22,8 +23,24 @@ class Clock {
     // The local date and time now.
     virtual DateTime Now() = 0;
     // Sets the local time of day to secondsSinceMidnight (0 to 86399), keeping the date.
-    // Fails (PermissionDenied, or a description of the refusal) when refused.
+    // Fails (PermissionDenied, or a description of the refusal) when refused. A clock that
+    // has to ask a service, which may in turn ask the user for authorisation, returns at
+    // once instead and tells a refusal when it comes to the function given to
+    // TellLateRefusalsTo.
     virtual void SetTimeOfDay(int secondsSinceMidnight) = 0;
+
+    void TellLateRefusalsTo(std::function<void(const Failure&)> tell) {
+        lateRefusal_ = std::move(tell);
+    }
+
+  protected:
+    void TellLateRefusal(const Failure& refusal) {
+        if (lateRefusal_)
+            lateRefusal_(refusal);
+    }
+
+  private:
+    std::function<void(const Failure&)> lateRefusal_;
 };
 
 enum class MessageStyle { Ok = 0, Warning = 48 };
@@ -118,8 +135,11 @@ class Services {
     DateTime CurrentDate(); // no fraction
     // Single precision, 0 to 86400.0, which it reaches in a day's last milliseconds.
     float SecondsSinceMidnight();
-    // The time of day to v in whole seconds, the date kept.
+    // The time of day to v in whole seconds, the date kept. A refusal may come after it
+    // returned, while the user is asked for authorisation; it is handed to tell, with its
+    // description.
     void SetSystemTime(DateTime v);
+    void TellLateSetTimeRefusalsTo(const std::function<void(const std::string&)>& tell);
 
     void ShowMessage(const std::string& text, MessageStyle style = MessageStyle::Ok,
                      const std::optional<std::string>& title = std::nullopt);

@@ -12,6 +12,9 @@ void FakeClock::SetTimeOfDay(int secondsSinceMidnight) {
     if (refuseSetting) {
         plat::Raise(plat::ErrorCode::PermissionDenied);
     }
+    if (answerLater) {
+        return;
+    }
     now.value = std::floor(now.value) + secondsSinceMidnight / 86400.0;
 }
 

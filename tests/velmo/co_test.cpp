@@ -136,4 +136,33 @@ TEST_F(SetTimeWindow, ARefusingClockGivesOneBoxAtATimeAndNeverAStack) {
     EXPECT_DOUBLE_EQ(svc.clock.now.value, Il15Marzo(10, 20, 35).value) << "nothing was set";
 }
 
+// A clock that asks the time service returns at once and tells its refusal once the user
+// has answered the authorisation prompt; meanwhile the window ticks on.
+TEST_F(SetTimeWindow, ALateRefusalIsToldInOneBoxWhileTheWindowTicksOn) {
+    svc.clock.answerLater = true;
+    Tick(co, co.Timer1);
+    svc.clock.Advance(1);
+    Tick(co, co.Timer1);
+    EXPECT_EQ(co.Text.Text(), "10:20:31");
+    EXPECT_EQ(svc.clock.setCalls, (std::vector<int>{37230, 37231}));
+    EXPECT_TRUE(svc.dialogs.messages.empty());
+
+    const plat::Failure refusal(plat::ErrorCode::PermissionDenied, "Permesso negato: prova");
+    int boxesWhileOpen = 0;
+    svc.dialogs.whileOpen = [&] {
+        const std::size_t before = svc.dialogs.messages.size();
+        svc.clock.RefuseLater(refusal); // the answer to the second request
+        svc.clock.Advance(1);
+        Tick(co, co.Timer1);
+        boxesWhileOpen += static_cast<int>(svc.dialogs.messages.size() - before);
+        EXPECT_EQ(co.Text.Text(), "10:20:31") << "the ticks wait while the box is up";
+    };
+    svc.clock.RefuseLater(refusal);
+    EXPECT_EQ(Messages(), Texts{"Permesso negato: prova"});
+    EXPECT_EQ(boxesWhileOpen, 0);
+    svc.dialogs.whileOpen = nullptr;
+    Tick(co, co.Timer1);
+    EXPECT_EQ(co.Text.Text(), "10:20:32");
+}
+
 } // namespace

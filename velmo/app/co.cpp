@@ -17,6 +17,10 @@ CO::CO(plat::Services& services)
     GO.onClick = [this] { GO_Click(); };
     Text.onChange = [this] { Text_Change(); };
     Azzera.onClick = [this] { Azzera_Click(); };
+    // The time service answers after the step that asked it has ended, once the user
+    // has answered its authorisation prompt.
+    services.TellLateSetTimeRefusalsTo(
+        [this](const std::string& descrizione) { Dispatch([&] { RifiutoTardivo(descrizione); }); });
 }
 
 void CO::Form_Load() {
@@ -57,6 +61,14 @@ void CO::ApplicaTesto() {
 void CO::Azzera_Click() {
     services().Trap([&] { services().SetSystemTime(plat::DateTime{0}); },
                     [&](const std::string& descrizione) { MostraErrore(descrizione); });
+}
+
+// A refusal that comes while a box of this window is up is not stacked on it; the ticks
+// after the box ask again.
+void CO::RifiutoTardivo(const std::string& descrizione) {
+    if (erroreAperto_)
+        return;
+    MostraErrore(descrizione);
 }
 
 void CO::MostraErrore(const std::string& descrizione) {

@@ -34,6 +34,7 @@ class CO : public plat::Form {
     // What GO and Change both do: restart the ticks and set the clock to the text.
     void ApplicaTesto();
     void MostraErrore(const std::string& descrizione);
+    void RifiutoTardivo(const std::string& descrizione);
 
     // A box of this window is up: its ticks wait, so that boxes never pile up.
     bool erroreAperto_ = false;

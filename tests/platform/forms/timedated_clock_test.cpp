@@ -104,16 +104,22 @@ class TimeServiceTest : public ::testing::Test {
             .contains(QStringLiteral("boolean true"));
     }
 
-    // From now on the mock answers SetTime with that error.
-    void SetTimeFailsWith(const QString& errorName) {
-        const QString code = QStringLiteral("raise dbus.exceptions.DBusException('refused', "
-                                            "name='%1')")
-                                 .arg(errorName);
+    // From now on the mock answers SetTime by running that Python code.
+    void SetTimeRuns(const QString& code) {
         Send({QStringLiteral("--dest=") + TimeService, QStringLiteral("/org/freedesktop/timedate1"),
               QStringLiteral("org.freedesktop.DBus.Mock.AddMethod"),
               QStringLiteral("string:") + TimeService, QStringLiteral("string:SetTime"),
               QStringLiteral("string:xbb"), QStringLiteral("string:"),
               QStringLiteral("string:") + code});
+    }
+    static QString Refuse(const QString& errorName) {
+        return QStringLiteral("raise dbus.exceptions.DBusException('refused', name='%1')")
+            .arg(errorName);
+    }
+    // Answering only after that many seconds, as when the user takes that long at the
+    // authorisation prompt.
+    static QString After(double seconds) {
+        return QStringLiteral("import time; time.sleep(%1); ").arg(seconds);
     }
 
     // The SetTime calls the mock received, each as "usec relative interactive".
@@ -131,13 +137,29 @@ class TimeServiceTest : public ::testing::Test {
         return calls;
     }
 
-    // Runs the probe stripped of the right to set the clock, on the system bus given.
-    std::string Probe(int seconds, const QString& busAddress) {
+    // Runs the probe stripped of the right to set the clock, on the system bus given; with
+    // later seconds, those are asked for while the first question waits. With a speed,
+    // the probe's clocks run that many times faster than the real one (libfaketime), so
+    // that a wait of one real second is a hundred on the probe's timers.
+    std::string Probe(int seconds, const QString& busAddress, const QList<int>& later = {},
+                      int speed = 1) {
         QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (speed != 1) {
+            env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAKETIME_LIBRARY));
+            env.insert(QStringLiteral("FAKETIME"), QStringLiteral("+0 x%1").arg(speed));
+            // The preloaded library comes before the sanitizers' runtime in a sanitized
+            // build; it only changes what the clocks read.
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":verify_asan_link_order=0"));
+        }
+        QStringList args{QString::number(seconds)};
+        for (int s : later)
+            args.push_back(QString::number(s));
         probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        EXPECT_TRUE(support::StartConfined(
-            probe, QStringLiteral(TIMEDATED_PROBE), {QString::number(seconds)},
-            QProcessEnvironment::systemEnvironment(), {.system = busAddress}));
+        EXPECT_TRUE(support::StartConfined(probe, QStringLiteral(TIMEDATED_PROBE), args, env,
+                                           {.system = busAddress}));
         EXPECT_TRUE(probe.waitForFinished(30000));
         EXPECT_EQ(probe.exitCode(), 0) << "the probe did not run";
         return probe.readAllStandardOutput().toStdString();
@@ -179,6 +201,38 @@ TEST_F(TimeServiceTest, AsksForTodayAtThatSecondAllowingAnAuthorisationPrompt) {
     EXPECT_EQ(calls[0].toStdString(), std::to_string(TodayAtMicroseconds(seconds)) + " False True");
 }
 
+// Qt D-Bus gives up on a call after 25 s by default, long before a person may have
+// answered the authorisation prompt. Here the service answers after 100 s of the probe's
+// time, one real second; meanwhile the probe goes on ticking and asks three times more,
+// which sends nothing until the answer, then only the latest.
+TEST_F(TimeServiceTest, WaitsForTheUserAsLongAsItTakesAndAsksNothingMeanwhile) {
+    ASSERT_TRUE(QFile::exists(QStringLiteral(FAKETIME_LIBRARY)))
+        << "libfaketime is needed (Debian package libfaketime)";
+    StartBus();
+    StartTimeServiceMock();
+    SetTimeRuns(After(1));
+    const int seconds = SecondsNow();
+    EXPECT_EQ(Probe(seconds, Address(), {seconds + 1, seconds + 2, seconds + 3}, 100),
+              "set\nticked while waiting: yes\n");
+    const QStringList calls = SetTimeCalls();
+    ASSERT_EQ(calls.size(), 2) << calls.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(calls[0].toStdString(), std::to_string(TodayAtMicroseconds(seconds)) + " False True");
+    EXPECT_EQ(calls[1].toStdString(),
+              std::to_string(TodayAtMicroseconds(seconds + 3)) + " False True");
+}
+
+TEST_F(TimeServiceTest, ARefusalDropsWhatWasAskedForMeanwhile) {
+    StartBus();
+    StartTimeServiceMock();
+    SetTimeRuns(After(0.3) + Refuse(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")));
+    const int seconds = SecondsNow();
+    EXPECT_EQ(Probe(seconds, Address(), {seconds + 1}),
+              Line(plat::ErrorCode::PermissionDenied,
+                   "Permesso negato: autorizzazione a cambiare l'ora non concessa") +
+                  "ticked while waiting: yes\n");
+    EXPECT_EQ(SetTimeCalls().size(), 1);
+}
+
 struct Refusal {
     const char* errorName;
     plat::ErrorCode code;
@@ -194,7 +248,7 @@ class TimeServiceRefusal : public TimeServiceTest, public ::testing::WithParamIn
 TEST_P(TimeServiceRefusal, IsToldInItsOwnWords) {
     StartBus();
     StartTimeServiceMock();
-    SetTimeFailsWith(QString::fromLatin1(GetParam().errorName));
+    SetTimeRuns(Refuse(QString::fromLatin1(GetParam().errorName)));
     EXPECT_EQ(Probe(SecondsNow(), Address()), Line(GetParam().code, GetParam().description));
     EXPECT_EQ(SetTimeCalls().size(), 1);
 }
@@ -203,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, TimeServiceRefusal,
     ::testing::Values(Refusal{"org.freedesktop.timedate1.AutomaticTimeSyncEnabled",
                               plat::ErrorCode::PermissionDenied,
-                              "Permesso negato: la sincronizzazione automatica dell'ora è attiva"},
+                              "Permesso negato: la sincronizzazione automatica dell'ora è attiva "
+                              "(disattivarla con: timedatectl set-ntp false)"},
                       Refusal{"org.freedesktop.DBus.Error.AccessDenied",
                               plat::ErrorCode::PermissionDenied,
                               "Permesso negato: autorizzazione a cambiare l'ora non concessa"},
