@@ -5,6 +5,7 @@
 #include "fuzz_check.h"
 #include "pandeo/engine/calcolatrice_piattaforma.h"
 #include "platform/runtime/conversions.h"
+#include "tests/pandeo/tastiera.h"
 
 #include <array>
 #include <string>
@@ -43,23 +44,6 @@ std::string Key(std::uint8_t byte) {
     }
 }
 
-void Press(pandeo::Calcolatrice& calc, const std::string& key) {
-    if (key == "C") {
-        calc.TastoC();
-        calc.Inizializza(); // the window's Load follows C
-    } else if (key == "CE") {
-        calc.TastoCE();
-    } else if (key == ".") {
-        calc.TastoVirgola();
-    } else if (key == "%") {
-        calc.TastoPercento();
-    } else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-        calc.TastoCifra(key);
-    } else {
-        (void)calc.TastoOperatore(key);
-    }
-}
-
 bool IsInteger16(const plat::Variant& v, std::int16_t n) {
     return v.Holds<std::int16_t>() && v.Get<std::int16_t>() == n;
 }
@@ -88,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pandeo::Calcolatrice calc = pandeo::CalcolatriceDellaPiattaforma();
     for (std::size_t i = 0; i < size; ++i) {
         const std::string key = Key(data[i]);
-        fuzz::Outcome([&] { Press(calc, key); }, {ErrorCode::Overflow, ErrorCode::TypeMismatch},
-                      key.c_str());
-        if (key == "C") {
+        fuzz::Outcome([&] { (void)tastiera::Premi(calc, key); },
+                      {ErrorCode::Overflow, ErrorCode::TypeMismatch}, key.c_str());
+        if (key == "C") { // pressed as the window does, with the reset of Load after it
             CheckStartState(calc);
         }
         CheckReadout(calc);
