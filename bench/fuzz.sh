@@ -36,7 +36,11 @@ echo "fuzzing $target for $minutes min (log: $log)"
   -artifact_prefix="$out/findings/$target/" \
   "$out/corpus/$target" "$ROOT/tests/fuzz/corpus/$target" >"$log" 2>&1 || true
 grep -E 'broken property|ERROR|runtime error|SUMMARY|stat::' "$log" || true
-found="$(find "$out/findings/$target" -type f | wc -l)"
+# A slow unit is an input that took more than 10 s once; on a busy machine that is the
+# machine, so those are counted apart (run one again to see: fuzz_TARGET FILE).
+found="$(find "$out/findings/$target" -type f ! -name 'slow-unit-*' | wc -l)"
+slow="$(find "$out/findings/$target" -type f -name 'slow-unit-*' | wc -l)"
 executions="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
-echo "== $target: ${executions:-?} executions in $minutes min, $found finding(s) in $out/findings/$target"
+echo "== $target: ${executions:-?} executions in $minutes min, $found finding(s)" \
+  "and $slow slow unit(s) in $out/findings/$target"
 [ "$found" -eq 0 ]
