@@ -4,7 +4,6 @@
 #include "alarm/sveglia/sveglia.h"
 #include "platform/runtime/datetime.h"
 #include "support/forms_fixture.h"
-#include "support/test_services.h"
 
 #include <QTest>
 #include <cstdio>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "support/test_services.h"
 #include "support/forms_fixture.h"
 #include "pandeo/window/calcolatore.h"
 #include "platform/runtime/datetime.h"
