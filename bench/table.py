@@ -28,6 +28,7 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # no caches left in the source tree
 sys.path.insert(0, HERE)
 import callgrind_calls  # noqa: E402
 
@@ -59,6 +60,7 @@ class Bench:
         # averaged over 5 s; the anchor of the plain Qt way counts its own.
         self.probed = {"dravino": [b + "/bench/alarm/dravino_sonda", "5"]}
         self.cpu_prog, self.cpu_server = args.cpus.split(",")
+        self.maps = {}
 
     def command(self, name, probed=False):
         program = self.probed.get(name, self.prog[name]) if probed else self.prog[name]
@@ -97,7 +99,11 @@ class Bench:
              "-d", self.display(), "--json", "--", "taskset", "-c", self.cpu_prog] + self.command(name),
             stdout=subprocess.PIPE, text=True, check=True).stdout
         runs = json.loads(out[out.index("\n{") + 1:])["runs"]
-        return [r["content_ms"] for r in runs if r.get("rc") == 0 and r.get("content_ms", -1) >= 0]
+        good = [r for r in runs if r.get("rc") == 0 and r.get("content_ms", -1) >= 0]
+        # When the window maps, for telling the start before the window from its first paint.
+        self.maps.setdefault(name, []).append(statistics.median([r["map_ms"] for r in good])
+                                              if good else None)
+        return [r["content_ms"] for r in good]
 
     # ------------------------------------------------------------------ Wayland
     def wayland(self, name):
@@ -263,6 +269,9 @@ def main():
     row("first painted frame xclock, ms (minimal Qt window)",
         [statistics.median(f) if f else None for f in results[("frame", "xclock")]], minimal,
         "(anchor)", lambda m: True)
+    for n in ("dravino", "lumaria", "velmo", "pandeo"):
+        row("window mapped %s, ms (minimal Qt window)" % n, bench.maps.get(n, []),
+            bench.maps.get("minimal", []), "(for reading)", lambda m: True)
     plain_rss = [o["cmd"]["rss_max_kb"] / 1024 for o in x("plain")]
     for n in ("dravino", "velmo", "pandeo"):
         row("resident memory %s, MB (plain Qt way)" % n,
