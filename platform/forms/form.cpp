@@ -35,6 +35,7 @@ Colour SystemWindowColour() {
 } // namespace
 
 void FormWidget::paintEvent(QPaintEvent* event) {
+    form_.FollowDevicePixelRatio();
     QPainter painter(this);
     for (const QRect& r : event->region())
         form_.parts_->surface.PaintOnto(painter, r);
@@ -168,6 +169,15 @@ void Form::ShowWindow() {
 
 void Form::Show() {
     rules_.Show([this] { ShowWindow(); });
+}
+
+void Form::FollowDevicePixelRatio() {
+    const qreal ratio = parts_->window.devicePixelRatioF();
+    if (ratio == parts_->surface.DevicePixelRatio())
+        return;
+    parts_->surface.SetDevicePixelRatio(ratio);
+    parts_->surface.SetSurfacePicture(parts_->pictures.Render(layout_.picture, ratio));
+    parts_->window.update();
 }
 
 void Form::WindowActivated() {

@@ -106,6 +106,8 @@ class Form : public Surface {
     friend class FormRules;
     struct Parts;
     void ShowWindow();
+    // The surface and its picture at the window's device pixel ratio, when it changed.
+    void FollowDevicePixelRatio();
     void ApplyWindowFlags();
     void Clicked();
 

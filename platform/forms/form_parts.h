@@ -34,6 +34,9 @@ class FormWidget : public QWidget {
     bool event(QEvent* event) override {
         if (event->type() == QEvent::WindowActivate)
             form_.WindowActivated();
+        // Moved to a screen of another device pixel ratio.
+        if (event->type() == QEvent::ScreenChangeInternal)
+            form_.FollowDevicePixelRatio();
         return QWidget::event(event);
     }
 

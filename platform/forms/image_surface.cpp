@@ -286,6 +286,36 @@ void ImageSurface::SetFontSize(float points) {
     SetFont(wanted);
 }
 
+void ImageSurface::SetDevicePixelRatio(qreal ratio) {
+    if (painter_)
+        painter_->end(), painter_.reset();
+    // Each new pixel takes the old one under it, unwritten (back colour) pixels staying
+    // unwritten, so that the surface keeps taking memory only where it is drawn.
+    QImage image = BlankImage(ScreenPixels() * ratio);
+    const qreal step = dpr_ / ratio;
+    for (int y = 0; y < image.height(); ++y) {
+        const int fromY = std::min(static_cast<int>(y * step), image_.height() - 1);
+        const auto* from = reinterpret_cast<const quint32*>(image_.constScanLine(fromY));
+        quint32* to = nullptr;
+        for (int x = 0; x < image.width(); ++x) {
+            const quint32 pixel = from[std::min(static_cast<int>(x * step), image_.width() - 1)];
+            if (pixel == 0)
+                continue;
+            if (!to)
+                to = reinterpret_cast<quint32*>(image.scanLine(y));
+            to[x] = pixel;
+        }
+    }
+    image_ = std::move(image);
+    bits_ = image_.bits();
+    stride_ = image_.bytesPerLine();
+    dpr_ = ratio;
+    changed_ = ChangedTiles(image_.size());
+    changed_.TouchAll();
+    dotInset_.clear();
+    picture_ = QImage();
+}
+
 void ImageSurface::SetSurfacePicture(const QImage& rendered) {
     picture_ = rendered;
     if (!picture_.isNull()) {

@@ -55,6 +55,11 @@ class ImageSurface : public Surface {
     // ratio; stays across clearing.
     void SetSurfacePicture(const QImage& rendered);
 
+    qreal DevicePixelRatio() const { return dpr_; }
+    // Redraws the surface for another device pixel ratio, what was drawn scaled to it; the
+    // picture is to be set again, rendered at the new ratio.
+    void SetDevicePixelRatio(qreal ratio);
+
     // Paints the part of the surface inside `rect` (widget pixels) onto the target.
     void PaintOnto(QPainter& painter, const QRect& rect);
     // Sends what changed since the last flush to the screen, at once. Handlers flush when

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for the forms and gui suites: one QApplication for the whole run, on Qt's
 // offscreen platform unless the test asks for a display of its own. "--scale=R" runs the
-// whole binary at the device pixel ratio R.
+// whole binary at the device pixel ratio R; "--qpa=SPEC" on the platform SPEC.
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <string_view>
@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
         const std::string_view arg(argv[i]);
         if (arg.starts_with("--scale="))
             qputenv("QT_SCALE_FACTOR", QByteArray(arg.substr(8).data()));
+        else if (arg.starts_with("--qpa="))
+            qputenv("QT_QPA_PLATFORM", QByteArray(arg.substr(6).data()));
         else
             argv[kept++] = argv[i];
     }

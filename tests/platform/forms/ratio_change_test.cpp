@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A form moved to a screen of another device pixel ratio: its surface keeps what was drawn
+// and draws on at the new ratio, not blown up from the old one.
+#include "support/forms_fixture.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+QScreen* Screen(const char* name) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == QLatin1String(name))
+            return s;
+    return nullptr;
+}
+
+// The 2 x 2 blocks of device pixels, inside `area`, whose four pixels are not all alike:
+// none where a picture of half the pixels was blown up.
+int MixedBlocks(const QImage& image, const QRect& area) {
+    int mixed = 0;
+    for (int y = area.top(); y + 1 <= area.bottom(); y += 2)
+        for (int x = area.left(); x + 1 <= area.right(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            mixed += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p ||
+                     image.pixel(x + 1, y + 1) != p;
+        }
+    return mixed;
+}
+
+TEST(RatioChange, TheSurfaceFollowsTheScreensRatio) {
+    QScreen* uno = Screen("uno");
+    QScreen* due = Screen("due");
+    ASSERT_TRUE(uno && due) << "runs on the two screens of two_screens.json";
+    fakes::TestServices svc;
+    formtest::PlainForm form(svc.services);
+    form.widget().setScreen(uno);
+    form.Show();
+    form.SetForeColor(plat::Colour{0, 0, 0});
+    form.DrawLine(1500, 1500, 4500, 1500); // before the move, 100 to 300 pixels across
+    ASSERT_EQ(form.widget().devicePixelRatioF(), 1.0);
+
+    form.widget().windowHandle()->setScreen(due);
+    form.widget().move(due->geometry().topLeft() + QPoint(20, 20));
+    formtest::Pump(30);
+    ASSERT_EQ(form.widget().devicePixelRatioF(), 2.0);
+    form.SetFont({.name = "MS Sans Serif", .size = 12, .bold = false});
+    form.PrintText({std::string("Calendario perpetuo")}, true); // after it
+
+    const QImage shot = formtest::Shot(form);
+    ASSERT_EQ(shot.size(), form.widget().size() * 2);
+    EXPECT_EQ(shot.pixelColor(400, 200), QColor(0, 0, 0)) << "the old line, at its place";
+    EXPECT_EQ(shot.pixelColor(100, 200), QColor(192, 192, 192)) << "and nowhere else";
+    EXPECT_GT(MixedBlocks(shot, QRect(0, 0, 300, 40)), 20) << "the text at the new ratio";
+}
+
+} // namespace
