@@ -7,5 +7,6 @@ add_suite_test(NAME pandeo_forms_test LABEL forms
   LIBS pandeo_window suite_pictures test_fakes Qt6::Test)
 
 add_suite_test(NAME pandeo_gui_test LABEL gui SOURCES pandeo_gui_test.cpp LIBS gui_session)
-target_compile_definitions(pandeo_gui_test PRIVATE PANDEO_PATH="$<TARGET_FILE:pandeo>")
+target_compile_definitions(pandeo_gui_test PRIVATE PANDEO_PATH="$<TARGET_FILE:pandeo>"
+  SCREENSHOTS="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(pandeo_gui_test pandeo)

@@ -157,4 +157,21 @@ TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
         << "Datazione shown";
 }
 
+// The C key's face is its back colour, and SETTEMBRE 2000 stands on one line inside Mese:
+// the row under the text is clear and the columns beside the border hold no ink.
+TEST_F(Pandeo, FacesShowTheirColourAndTheMonthFitsItsLabel) {
+    EXPECT_EQ(Finestra().pixelColor(7080 / 15 + 6, 600 / 15 + 4), QColor(192, 192, 255));
+    const QRect mese(168, 136, 129, 25);
+    Scrivi(3840, 120, QStringLiteral("9"));
+    Scrivi(3840, 600, QStringLiteral("2000"));
+    Click(300, 100);
+    ASSERT_TRUE(Attendi([&](const QImage& w) { return Conta(w, mese, Nero) > 50; }));
+    const QImage w = Finestra();
+    EXPECT_EQ(Conta(w, QRect(mese.left() + 1, mese.top() + 1, 1, mese.height() - 2), Nero), 0);
+    EXPECT_EQ(Conta(w, QRect(mese.right() - 1, mese.top() + 1, 1, mese.height() - 2), Nero), 0);
+    EXPECT_EQ(Conta(w, QRect(mese.left() + 2, mese.bottom() - 3, mese.width() - 4, 2), Nero), 0)
+        << "one line, not two";
+    w.save(QStringLiteral(SCREENSHOTS "/look-gui-pandeo-settembre.png"));
+}
+
 } // namespace
