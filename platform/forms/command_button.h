@@ -12,6 +12,11 @@ class CommandButton : public Control {
     CommandButton(Form& form, ButtonLayout layout);
     std::string Caption() const { return layout_.caption; }
     void Reset() override {}
+    bool PressedByKeys() const override { return true; }
+    void Press() override {
+        if (onClick)
+            onClick();
+    }
 
     std::function<void()> onClick;
 

@@ -41,6 +41,10 @@ void Control::SetVisible(bool visible) {
     widget_->setVisible(visible);
 }
 
+void Control::SetAccessibleName(const std::string& name) {
+    widget_->setAccessibleName(QString::fromStdString(name));
+}
+
 void Control::SetFocus() {
     widget_->window()->activateWindow();
     widget_->setFocus(Qt::OtherFocusReason);

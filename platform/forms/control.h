@@ -32,8 +32,18 @@ class Control {
     void SetFocus();
 
     QWidget& widget() { return *widget_; }
+    const QWidget& widget() const { return *widget_; }
     // Back to the layout, as a freshly loaded form has it.
     virtual void Reset() = 0;
+
+    // What a screen reader calls the control, where its caption or text does not say.
+    void SetAccessibleName(const std::string& name);
+    // Whether typed keys belong to the control (a text box), and whether keys press it
+    // (Enter and Space on a focused button or a label that is a tab stop).
+    virtual bool TakesTyping() const { return false; }
+    virtual bool PressedByKeys() const { return false; }
+    // Runs the control's Click as a click on it does.
+    virtual void Press() {}
 
   protected:
     Control(Form& form, QWidget* widget, Place place, bool windowed);

@@ -6,6 +6,7 @@
 #include "platform/forms/form_parts.h"
 #include "platform/forms/image_surface.h"
 #include "platform/forms/pictures.h"
+#include "platform/forms/surface_part.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/units.h"
 #include "platform/forms/x11_window.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -88,6 +90,7 @@ void Form::ApplyWindowFlags() {
 
 void Form::Register(Control& control, bool windowed) {
     rules_.Register(control);
+    parts_->window.WatchKeys(control.widget());
     if (windowed)
         windowed_.push_back(&control);
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/forms/form_rules.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/layout.h"
+#include "platform/runtime/printed_text.h"
 #include "platform/runtime/services.h"
 #include "platform/runtime/surface.h"
 
@@ -19,6 +21,7 @@ class Control;
 class Timer;
 class FormWidget;
 class PictureCache;
+class SurfacePart;
 
 // A top-level window of a program, with its persistent surface (the form is the surface
 // the handlers draw and print on; it holds the surface that keeps the drawing), its
@@ -85,13 +88,31 @@ class Form : public Surface {
     // Puts these controls under the others of their kind, the first lowest: a control made
     // later lies above one made earlier.
     void StackAtBottom(const std::vector<Control*>& lowestFirst);
+    // The window itself takes the focus when it opens and is a stop of the tab order, so
+    // that keys can reach the form with no control focused.
+    void SetWindowTabStop();
+    // Keys that run the form's handlers; the first route that takes a key runs. Without
+    // one, Enter presses a focused button, and Enter or Space a focused label that is a
+    // tab stop.
+    void AddKeyRoutes(std::vector<KeyRoute> routes);
 
-    // For the controls: they register themselves with their form and draw their pictures
-    // through it.
+    // Screen readers read what is printed on the form as a text of it, put together from
+    // the printed lines by `compose`.
+    void ExposePrintedText(
+        std::string description,
+        std::function<std::string(const std::vector<std::string>&)> compose = JoinPrintedLines);
+    // What was printed since the surface was last cleared, line by line as it stands.
+    const std::vector<std::string>& PrintedLines() const;
+
+    // For the controls and the surface's parts: they register themselves with their form;
+    // the controls draw their pictures through it.
     PictureCache& pictures();
     void Register(Control& control, bool windowed);
     void Register(Timer& timer);
     void TimerDue(Timer& timer) { rules_.TimerDue(timer); }
+    void Register(SurfacePart& part);
+    void Unregister(SurfacePart& part);
+    const std::vector<SurfacePart*>& SurfaceParts() const { return surfaceParts_; }
 
     // For the form's window.
     void WindowActivated();
@@ -110,6 +131,14 @@ class Form : public Surface {
     void FollowDevicePixelRatio();
     void ApplyWindowFlags();
     void Clicked();
+    // A key pressed with the focus on `focus` (the form's window when no control has it);
+    // true when a route or a pressed control took it.
+    bool KeyPressed(QWidget* focus, const Key& key);
+    Control* ControlOf(const QWidget* widget) const;
+    // After a handler: a new printed text is told to screen readers.
+    void TellPrintedText();
+    // When the form opens with no control to focus: the window, if it is a tab stop.
+    void FocusWindowAtOpening();
 
     Services& services_;
     FormLayout layout_;
@@ -117,6 +146,11 @@ class Form : public Surface {
     std::vector<Control*> windowed_;
     // The window, the pictures it shows and the surface that draws on it.
     std::unique_ptr<Parts> parts_;
+    bool windowTabStop_ = false;
+    std::vector<KeyRoute> keyRoutes_;
+    std::vector<SurfacePart*> surfaceParts_;
+    std::unique_ptr<SurfacePart> printedText_;
+    unsigned printedTold_ = 0;
 };
 
 } // namespace plat

@@ -14,12 +14,22 @@
 
 namespace plat {
 
+// Screen readers see every form as a frame titled with its caption.
+void InstallFormAccessibility();
+
+// The Qt window of a form: paints the form's surface, reports clicks on the free area,
+// closing and activation, and hands keys pressed anywhere on it to the form's routes.
 class FormWidget : public QWidget {
   public:
     explicit FormWidget(Form& form) : form_(form) {
+        InstallFormAccessibility(); // before anything asks for the window's interface
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
+        installEventFilter(this);
     }
+    Form& form() { return form_; }
+    // Watches a control's widget for keys.
+    void WatchKeys(QWidget& widget) { widget.installEventFilter(this); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +49,7 @@ class FormWidget : public QWidget {
             form_.FollowDevicePixelRatio();
         return QWidget::event(event);
     }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     Form& form_;

@@ -25,6 +25,8 @@ void FormRules::Show(const std::function<void()>& showWindow) {
     if (loading && loaded_) {
         if (firstFocus_)
             firstFocus_->SetFocus();
+        else
+            form_.FocusWindowAtOpening();
         for (Timer* t : timers_)
             t->FormLoaded();
         activatedSinceLoad_ = true;
@@ -73,6 +75,7 @@ void FormRules::Dispatch(const std::function<void()>& handler) {
         }
     }
     form_.FlushDrawing();
+    form_.TellPrintedText();
 }
 
 void FormRules::TimerDue(Timer& timer) {

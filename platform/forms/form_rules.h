@@ -22,6 +22,7 @@ class FormRules {
     FormRules(Form& form, Services& services) : form_(form), services_(services) {}
 
     void Register(Control& control) { controls_.push_back(&control); }
+    const std::vector<Control*>& Controls() const { return controls_; }
     void Register(Timer& timer) { timers_.push_back(&timer); }
     // The control that has the focus when the form opens.
     void SetFirstFocus(Control* control) { firstFocus_ = control; }

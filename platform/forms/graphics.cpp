@@ -5,6 +5,8 @@
 #include "platform/forms/units.h"
 #include "platform/forms/widget_looks.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -33,21 +35,34 @@ class GraphicWidget : public QWidget {
     std::function<void(QPainter&)> paint_;
 };
 
+// Screen readers see a line or a shape as a graphic, named by what it shows.
+QAccessibleInterface* GraphicFactory(const QString&, QObject* object) {
+    if (auto* w = dynamic_cast<GraphicWidget*>(object))
+        return new QAccessibleWidget(w, QAccessible::Graphic);
+    return nullptr;
+}
+
+GraphicWidget* NewGraphic(QWidget* parent, std::function<void(QPainter&)> paint) {
+    static const bool installed = (QAccessible::installFactory(GraphicFactory), true);
+    (void)installed;
+    return new GraphicWidget(parent, std::move(paint));
+}
+
 } // namespace
 
 Line::Line(Form& form, LineLayout layout)
     : Control(form,
-              new GraphicWidget(
-                  &form.widget(),
-                  [this](QPainter& p) {
-                      const QPoint origin = widget_->pos();
-                      QPen pen(ToQColor(line_.borderColor), line_.borderWidth);
-                      pen.setCapStyle(Qt::RoundCap);
-                      p.setPen(pen);
-                      p.drawLine(QPointF(TwipsToPixels(line_.x1), TwipsToPixels(line_.y1)) - origin,
-                                 QPointF(TwipsToPixels(line_.x2), TwipsToPixels(line_.y2)) -
-                                     origin);
-                  }),
+              NewGraphic(&form.widget(),
+                         [this](QPainter& p) {
+                             const QPoint origin = widget_->pos();
+                             QPen pen(ToQColor(line_.borderColor), line_.borderWidth);
+                             pen.setCapStyle(Qt::RoundCap);
+                             p.setPen(pen);
+                             p.drawLine(QPointF(TwipsToPixels(line_.x1), TwipsToPixels(line_.y1)) -
+                                            origin,
+                                        QPointF(TwipsToPixels(line_.x2), TwipsToPixels(line_.y2)) -
+                                            origin);
+                         }),
               Place{}, false),
       layout_(layout), line_(layout) {
     Fit();
@@ -107,21 +122,21 @@ void Line::Reset() {
 
 Shape::Shape(Form& form, ShapeLayout layout)
     : Control(form,
-              new GraphicWidget(&form.widget(),
-                                [this](QPainter& p) {
-                                    p.setRenderHint(QPainter::Antialiasing);
-                                    p.setPen(QPen(ToQColor(layout_.borderColor), 1));
-                                    if (layout_.solidFill)
-                                        p.setBrush(ToQColor(layout_.fillColor));
-                                    const QRectF r =
-                                        QRectF(widget_->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-                                    const bool round = layout_.shape == ShapeKind::Circle ||
-                                                       layout_.shape == ShapeKind::Oval;
-                                    if (round)
-                                        p.drawEllipse(r);
-                                    else
-                                        p.drawRect(r);
-                                }),
+              NewGraphic(&form.widget(),
+                         [this](QPainter& p) {
+                             p.setRenderHint(QPainter::Antialiasing);
+                             p.setPen(QPen(ToQColor(layout_.borderColor), 1));
+                             if (layout_.solidFill)
+                                 p.setBrush(ToQColor(layout_.fillColor));
+                             const QRectF r =
+                                 QRectF(widget_->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+                             const bool round = layout_.shape == ShapeKind::Circle ||
+                                                layout_.shape == ShapeKind::Oval;
+                             if (round)
+                                 p.drawEllipse(r);
+                             else
+                                 p.drawRect(r);
+                         }),
               layout.place, false),
       layout_(std::move(layout)) {
     Reset();

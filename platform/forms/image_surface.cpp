@@ -257,6 +257,11 @@ void ImageSurface::ClearSurface() {
     }
     currentX_ = 0;
     currentY_ = 0;
+    if (!printed_.empty()) {
+        printed_.clear();
+        ++printedChanges_;
+    }
+    lineOpen_ = false;
     Drawn();
 }
 
@@ -340,8 +345,44 @@ float ImageSurface::ColumnWidth() const {
 }
 
 void ImageSurface::NewLine() {
+    if (!lineOpen_ && Recording()) {
+        printed_.emplace_back(); // an empty line is a line too
+        ++printedChanges_;
+    }
+    lineOpen_ = false;
     currentX_ = 0;
     currentY_ += PixelsToTwips(QFontMetricsF(font_).height());
+}
+
+bool ImageSurface::Recording() const {
+    return currentY_ < PixelsToTwips(static_cast<float>(image_.height()));
+}
+
+std::string* ImageSurface::OpenLine() {
+    if (!Recording())
+        return nullptr;
+    if (!lineOpen_) {
+        printed_.emplace_back();
+        lineOpen_ = true;
+    }
+    ++printedChanges_;
+    return &printed_.back();
+}
+
+void ImageSurface::RecordText(const QString& text) {
+    if (std::string* line = OpenLine())
+        *line += text.toStdString();
+}
+
+void ImageSurface::RecordColumn(int column) {
+    std::string* line = OpenLine();
+    if (!line)
+        return;
+    // Characters, not bytes: UTF-8 continuation bytes do not count.
+    const auto characters =
+        std::count_if(line->begin(), line->end(), [](char c) { return (c & 0xC0) != 0x80; });
+    if (characters < column - 1)
+        line->append(static_cast<std::size_t>(column - 1 - characters), ' ');
 }
 
 void ImageSurface::PrintString(const QString& text) {
@@ -363,6 +404,7 @@ void ImageSurface::PrintString(const QString& text) {
     p.drawText(QPointF(x / dpr_, y / dpr_ + metrics.ascent()), text);
     p.restore();
     currentX_ += PixelsToTwips(static_cast<float>(advance));
+    RecordText(text);
     Drawn();
 }
 
@@ -377,6 +419,7 @@ void ImageSurface::PrintText(const std::vector<PrintItem>& items, bool endOfLine
             if (currentX_ > column)
                 NewLine();
             currentX_ = std::max(currentX_, column);
+            RecordColumn(std::get<Tab>(item).column);
         }
     }
     if (endOfLine)

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -68,6 +69,12 @@ class ImageSurface : public Surface {
     void FlushDrawing();
     // The average character width of the print font, in twips: one TabTo column.
     float ColumnWidth() const;
+    // What was printed since the surface was last cleared, line by line as it stands on
+    // it: a move to a column pads the line with blanks to that character column. Lines
+    // that start below the surface are not kept.
+    const std::vector<std::string>& PrintedLines() const { return printed_; }
+    // Counts the changes of the printed lines, so that readers can tell a new text.
+    unsigned PrintedChanges() const { return printedChanges_; }
 
   private:
     QPainter& Painter();
@@ -94,6 +101,11 @@ class ImageSurface : public Surface {
     void Present(const QRegion& region);
     void NewLine();
     void PrintString(const QString& text);
+    // The printed lines follow the print position, as long as it lies on the surface.
+    bool Recording() const;
+    std::string* OpenLine();
+    void RecordText(const QString& text);
+    void RecordColumn(int column);
 
     QWidget& target_;
     qreal dpr_;
@@ -111,6 +123,9 @@ class ImageSurface : public Surface {
     QFont font_;
     QImage picture_;
     float currentX_ = 0, currentY_ = 0;
+    std::vector<std::string> printed_;
+    unsigned printedChanges_ = 0;
+    bool lineOpen_ = false; // the print position's line is the last of printed_
     // The dots' shape for the last width drawn: per row, the pixels left out at each end.
     std::vector<int> dotInset_;
     // Holds back what changes while a frame is on its way to a compositor.

@@ -7,9 +7,12 @@
 #include "platform/forms/pictures.h"
 #include "platform/forms/widget_looks.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace plat {
 
@@ -27,6 +30,7 @@ class ClickableLabel : public QLabel {
         border_ = border;
         setContentsMargins(border ? QMargins(1, 1, 1, 1) : QMargins());
     }
+    void Press() { clicked_(); }
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -51,6 +55,14 @@ class ClickableLabel : public QLabel {
         if (border_) {
             QPainter p(this);
             PaintBorder(p);
+        }
+        // A label that takes the focus shows it, inside its border.
+        if (hasFocus()) {
+            QPainter p(this);
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = rect().adjusted(2, 2, -2, -2);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
         }
     }
 
@@ -113,6 +125,35 @@ class ClickableLabel : public QLabel {
     Looks drawn_;
 };
 
+// A label that is a tab stop works as a button: a screen reader names it by its caption
+// and can press it.
+class PressableLabel : public QAccessibleWidget {
+  public:
+    explicit PressableLabel(ClickableLabel* label)
+        : QAccessibleWidget(label, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            static_cast<ClickableLabel*>(widget())->Press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* PressableLabelFactory(const QString&, QObject* object) {
+    auto* label = dynamic_cast<ClickableLabel*>(object);
+    if (label && label->focusPolicy() != Qt::NoFocus)
+        return new PressableLabel(label);
+    return nullptr;
+}
+
 } // namespace
 
 Label::Label(Form& form, LabelLayout layout)
@@ -146,6 +187,17 @@ void Label::SetCaption(const std::string& caption) {
         return;
     caption_ = caption;
     label().setText(QString::fromStdString(caption));
+}
+
+void Label::SetTabStop(bool tabStop) {
+    static const bool factoryInstalled = (QAccessible::installFactory(PressableLabelFactory), true);
+    (void)factoryInstalled;
+    tabStop_ = tabStop;
+    widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    // Setting the caption may have made the label's interface already: the next reader
+    // gets one made for what the label is now.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void Label::Reset() {

@@ -14,11 +14,20 @@ class Label : public Control {
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     void Reset() override;
+    // A label that is a tab stop takes the focus by Tab, shows it, and runs its Click on
+    // Enter or Space; a screen reader calls it a button.
+    void SetTabStop(bool tabStop);
+    bool PressedByKeys() const override { return tabStop_; }
+    void Press() override {
+        if (onClick)
+            onClick();
+    }
 
     std::function<void()> onClick;
 
   private:
     QLabel& label();
+    bool tabStop_ = false;
     LabelLayout layout_;
     std::string caption_;
 };

@@ -15,6 +15,7 @@ class TextBox : public Control {
     std::string Text() const;
     void SetText(const std::string& text);
     void Reset() override;
+    bool TakesTyping() const override { return true; }
 
     std::function<void()> onChange;
 

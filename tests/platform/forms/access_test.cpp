@@ -1,0 +1,148 @@
+// What screen readers learn of a form: its window, its controls' names and roles, the
+// parts of its surface, and the text printed on it.
+#include "forms/forms_fixture.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/label.h"
+#include "platform/forms/surface_part.h"
+#include "platform/forms/text_box.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <string>
+#include <vector>
+
+namespace {
+
+using formtest::PlainForm;
+
+QAccessibleInterface* Of(plat::Control& c) {
+    return QAccessible::queryAccessibleInterface(&c.widget());
+}
+
+std::string Name(QAccessibleInterface* iface) {
+    return iface ? iface->text(QAccessible::Name).toStdString() : "(none)";
+}
+
+class AccessForm : public plat::Form {
+  public:
+    explicit AccessForm(plat::Services& services)
+        : Form(services, {.caption = "Finestra accessibile",
+                          .clientWidth = 6000,
+                          .clientHeight = 4500,
+                          .backColor = formtest::Grey}),
+          Casella(*this, {.place = {300, 300, 1500, 450}, .text = "Mese (1,..,12)"}),
+          Bottone(*this, {.place = {300, 1200, 1500, 450}, .caption = "Ca&ncella"}),
+          Figura(*this, {.place = {300, 2100, 450, 450}, .graphical = true}),
+          Etichetta(*this, {.place = {2300, 300, 1500, 450}, .caption = "Dom"}),
+          Rintocco(*this, {.place = {2300, 1200, 1500, 450}, .caption = "Rintocco"}),
+          Quadrante(*this, plat::SurfacePart::Role::Graphic, "Orologio") {
+        Casella.SetAccessibleName("Mese");
+        Figura.SetAccessibleName("Esci");
+        Rintocco.SetTabStop(true);
+        Rintocco.onClick = [this] { ++rintocchi; };
+    }
+    plat::TextBox Casella;
+    plat::CommandButton Bottone, Figura;
+    plat::Label Etichetta, Rintocco;
+    plat::SurfacePart Quadrante;
+    int rintocchi = 0;
+};
+
+TEST(Access, EveryControlHasItsRoleAndName) {
+    fakes::TestServices svc;
+    AccessForm form(svc.services);
+    form.Show();
+    struct Case {
+        plat::Control& control;
+        QAccessible::Role role;
+        std::string name;
+    };
+    const Case cases[] = {
+        {form.Casella, QAccessible::EditableText, "Mese"},
+        {form.Bottone, QAccessible::Button, "Cancella"},
+        {form.Figura, QAccessible::Button, "Esci"},
+        {form.Etichetta, QAccessible::StaticText, "Dom"},
+        {form.Rintocco, QAccessible::Button, "Rintocco"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* iface = Of(c.control);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), c.role);
+        EXPECT_EQ(Name(iface), c.name);
+        EXPECT_EQ(iface->parent()->object(), &form.widget());
+    }
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form.widget());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(Name(window), "Finestra accessibile");
+}
+
+TEST(Access, ATabStopLabelIsPressedAsAButton) {
+    fakes::TestServices svc;
+    AccessForm form(svc.services);
+    form.Show();
+    QAccessibleActionInterface* actions = Of(form.Rintocco)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form.rintocchi, 1);
+}
+
+TEST(Access, ASurfacePartIsAChildOfTheWindowWithItsNameAndPlace) {
+    fakes::TestServices svc;
+    AccessForm form(svc.services);
+    form.Show();
+    form.Quadrante.SetPlace({1500, 1500, 1500, 1500});
+    form.Quadrante.SetName("10:20:30");
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form.widget());
+    QAccessibleInterface* part = window->child(window->childCount() - 1);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->role(), QAccessible::Graphic);
+    EXPECT_EQ(Name(part), "10:20:30");
+    EXPECT_EQ(part->text(QAccessible::Description).toStdString(), "Orologio");
+    EXPECT_EQ(part->parent(), window);
+    EXPECT_EQ(window->indexOfChild(part), window->childCount() - 1);
+    const QPoint origin = form.widget().mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(part->rect(), QRect(origin + QPoint(100, 100), QSize(100, 100)));
+}
+
+TEST(Access, ThePrintedTextIsReadLineByLineUntilTheSurfaceIsCleared) {
+    fakes::TestServices svc;
+    PlainForm form(svc.services);
+    form.ExposePrintedText("Stampa");
+    form.Show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form.widget());
+    QAccessibleInterface* text = window->child(window->childCount() - 1);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->role(), QAccessible::StaticText);
+    ASSERT_NE(text->textInterface(), nullptr);
+
+    form.Dispatch([&] {
+        form.PrintText({std::string("Inserisci "), std::string("mese")}, true);
+        form.PrintText({}, true);
+        form.PrintText({}, true);
+        form.PrintText({plat::TabTo(3), 1.0, plat::TabTo(8), 2.0}, false);
+        form.PrintText({plat::TabTo(3), 3.0}, false); // left of the position: the next line
+    });
+    const std::string printed = "Inserisci mese\n\n   1    2\n   3";
+    EXPECT_EQ(Name(text), printed);
+    EXPECT_EQ(text->textInterface()->text(0, 9).toStdString(), "Inserisci");
+    EXPECT_EQ(text->textInterface()->characterCount(), static_cast<int>(printed.size()));
+
+    form.ClearSurface();
+    EXPECT_EQ(Name(text), "");
+}
+
+TEST(Access, LinesPrintedBelowTheSurfaceAreNotKept) {
+    fakes::TestServices svc;
+    PlainForm form(svc.services);
+    form.Show();
+    for (int i = 0; i < 5000; ++i)
+        form.PrintText({std::string("riga")}, true);
+    EXPECT_LT(form.PrintedLines().size(), 5000u);
+    EXPECT_GT(form.PrintedLines().size(), 10u);
+    EXPECT_EQ(form.PrintedLines().front(), "riga");
+}
+
+} // namespace
