@@ -2,6 +2,7 @@
 #include "alarm/digitale.h"
 
 #include "alarm/modello_sveglia.h"
+#include "clockcore/orologio_letto.h"
 
 namespace allarme {
 
@@ -13,11 +14,13 @@ Digitale::Digitale(plat::Services& services, const Costruzione& costruzione,
     : Form(services, layout.Finestra), Text1(*this, layout.Text1), Fine(*this, layout.Fine),
       Timer1(*this, layout.Timer1), VELMO(*this, layout.VELMO), Label8(*this, layout.Label8),
       Label3(*this, layout.Label3), Label6(*this, layout.Label6), Label4(*this, layout.Label4),
-      Label5(*this, layout.Label5), Label2(*this, layout.Label2), costruzione_(costruzione),
+      Label5(*this, layout.Label5), Label2(*this, layout.Label2),
+      Orologio(*this, plat::SurfacePart::Role::Graphic, "Orologio"), costruzione_(costruzione),
       tick_(*this, services, ModelloSveglia, PassiDelTick()) {
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Fine.onClick = [this] { Fine_Click(); };
     VELMO.onClick = [this] { VELMO_Click(); };
+    Accessi();
 }
 
 clockcore::PassiTick Digitale::PassiDelTick() {
@@ -42,6 +45,7 @@ void Digitale::Form_Activate() {
 
 void Digitale::Timer1_Timer() {
     tick_();
+    clockcore::MostraOrologio(Orologio, tick_.Campi(), ModelloSveglia);
 }
 
 void Digitale::Fine_Click() {

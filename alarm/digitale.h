@@ -7,6 +7,7 @@
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/forms/surface_part.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
 #include "platform/runtime/variant.h"
@@ -29,6 +30,8 @@ class Digitale : public plat::Form {
     plat::Label Label8;
     plat::Label Label3, Label6, Label4, Label5;
     plat::Label Label2;
+    // The painted clock, as screen readers are told of it.
+    plat::SurfacePart Orologio;
 
   protected:
     void Form_Load() override;
@@ -39,6 +42,8 @@ class Digitale : public plat::Form {
     Digitale(plat::Services& services, const Costruzione& costruzione,
              const LayoutDigitale& layout);
     clockcore::PassiTick PassiDelTick();
+    // The keys that reach the handlers, and the controls' names for screen readers.
+    void Accessi();
 
     void Timer1_Timer();
     void Fine_Click();

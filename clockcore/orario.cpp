@@ -4,6 +4,7 @@
 #include "platform/runtime/conversions.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace clockcore {
 
@@ -23,6 +24,13 @@ std::optional<Orario> ScomponiSecondi(float s) {
 std::string TestoLettura(const Orario& o) {
     return plat::NumberText(o.Ore) + "." + plat::NumberText(o.Minuti) + "." +
            plat::NumberText(o.Secondi);
+}
+
+std::string TestoOrario(const Orario& o) {
+    char testo[16];
+    std::snprintf(testo, sizeof testo, "%02d:%02d:%02d", static_cast<int>(o.Ore),
+                  static_cast<int>(o.Minuti), static_cast<int>(o.Secondi));
+    return testo;
 }
 
 } // namespace clockcore

@@ -24,4 +24,8 @@ std::optional<Orario> ScomponiSecondi(float s);
 // The digital readout: each part as a blank and its digits, joined by ".": " 9. 5. 7".
 std::string TestoLettura(const Orario& o);
 
+// The time as a screen reader names the painted clock: two digits each, joined by ":",
+// "09:05:07".
+std::string TestoOrario(const Orario& o);
+
 } // namespace clockcore

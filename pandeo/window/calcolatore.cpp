@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pandeo/window/calcolatore.h"
 
+#include "clockcore/orologio_letto.h"
 #include "pandeo/engine/calcolatrice_piattaforma.h"
 #include "pandeo/window/calcolatore_layout.h"
 #include "pandeo/window/modello_pandeo.h"
@@ -25,6 +26,7 @@ Calcolatore::Calcolatore(plat::Services& services)
       Decimal(*this, LayoutCalcolatore().Decimal), Percent(*this, LayoutCalcolatore().Percent),
       Label2(*this, LayoutCalcolatore().Label2), Timer1(*this, LayoutCalcolatore().Timer1),
       Image4(*this, LayoutCalcolatore().Image4),
+      Orologio(*this, plat::SurfacePart::Role::Graphic, "Orologio"),
       etichetteCalendario_{&Lunedì, &Martedì, &Mercoledì, &Giovedì, &Venerdì,   &Sabato, &Domenica,
                            &GM,     &Mese,    &Giorni,    &Testo,   &Etichetta, &Label1},
       nascosti_{&Lunedì,    &Martedì, &Mercoledì, &Giovedì, &Venerdì, &Sabato,
@@ -65,6 +67,7 @@ Calcolatore::Calcolatore(plat::Services& services)
                  &Operator[1], &Operator[3], &Operator[2], &Operator[0], &Operator[4], &Percent,
                  &Decimal,     &MES,         &ANN,         &Giorno,      &Datazione,   &Calcola,
                  &Cancella,    &Fine});
+    Accessi();
 }
 
 void Calcolatore::Form_Load() {
@@ -123,6 +126,7 @@ void Calcolatore::Fine_Click() {
 
 void Calcolatore::Timer1_Timer() {
     tick_();
+    clockcore::MostraOrologio(Orologio, tick_.Campi(), ModelloPandeo);
 }
 
 } // namespace pandeo

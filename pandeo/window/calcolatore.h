@@ -8,6 +8,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/forms/surface_part.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
 
@@ -35,6 +36,8 @@ class Calcolatore : public plat::Form {
     plat::Timer Timer1;
     plat::ControlArray<plat::Image> Image3, Image1;
     plat::Image Image4;
+    // The painted clock, as screen readers are told of it.
+    plat::SurfacePart Orologio;
 
   protected:
     void Form_Load() override;
@@ -42,6 +45,8 @@ class Calcolatore : public plat::Form {
     void Form_Click() override;
 
   private:
+    // The keys that reach the handlers, and the controls' names for screen readers.
+    void Accessi();
     void pulisci();
     void Visibile();
     void Nascondi();

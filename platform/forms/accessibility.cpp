@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers learn of a form: the window as a frame titled with its caption,
 // its controls (Qt's own interfaces), and the parts of its surface that it describes.
 #include "platform/forms/form.h"

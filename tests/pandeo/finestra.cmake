@@ -4,6 +4,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_suite_test(NAME pandeo_forms_test LABEL forms
   SOURCES calcolatore_test.cpp griglia_test.cpp tastierino_test.cpp giorni_test.cpp orologio_test.cpp didascalie_test.cpp
+    tasti_test.cpp
   LIBS pandeo_window suite_pictures test_fakes Qt6::Test)
 
 add_suite_test(NAME pandeo_gui_test LABEL gui SOURCES pandeo_gui_test.cpp LIBS gui_session)

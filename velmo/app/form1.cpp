@@ -22,7 +22,8 @@ Form1::Form1(plat::Services& services, CO& co)
       Line3(*this, form1_layout::Line3()), Line2(*this, form1_layout::Line2()),
       Line1(*this, form1_layout::Line1()), Label1(*this, form1_layout::Label1()),
       Vai(*this, form1_layout::Vai()), Fine(*this, form1_layout::Fine()),
-      Timer1(*this, form1_layout::Timer1()), CO_(co) {
+      Timer1(*this, form1_layout::Timer1()),
+      Quadrante(*this, plat::SurfacePart::Role::Graphic, "Orologio"), CO_(co) {
     for (int i : {0, 1})
         Image1.Add(i, *this, form1_layout::Image1(i));
     for (int i : {0, 1, 2, 3})
@@ -34,6 +35,7 @@ Form1::Form1(plat::Services& services, CO& co)
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Vai.onClick = [this] { Vai_Click(); };
     Fine.onClick = [this] { Fine_Click(); };
+    Accessi();
 }
 
 void Form1::Form_Load() {
@@ -41,6 +43,7 @@ void Form1::Form_Load() {
     Move(posto.x, posto.y);
     const std::string T = plat::DateTimeText(services().CurrentTime());
     Label1.SetCaption(T);
+    Quadrante.SetName(T);
     const OrarioScomposto orario = ScomponiOrario(T);
     for (plat::Line* linea : {&Line1, &Line2, &Line3}) {
         linea->SetX2(PernoX);
@@ -61,6 +64,7 @@ void Form1::Timer1_Timer() {
     DisegnaTacche(5);
     const std::string T = plat::DateTimeText(services().CurrentTime());
     Label1.SetCaption(T);
+    Quadrante.SetName(T);
     PosaPunte(ScomponiOrario(T), LunghezzeTick);
     services().Beep();
 }

@@ -6,6 +6,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/graphics.h"
 #include "platform/forms/label.h"
+#include "platform/forms/surface_part.h"
 #include "platform/forms/timer.h"
 #include "velmo/geometry/orario.h"
 #include "velmo/geometry/quadrante.h"
@@ -34,11 +35,15 @@ class Form1 : public plat::Form {
     plat::CommandButton Vai;
     plat::CommandButton Fine;
     plat::Timer Timer1;
+    // The face, as screen readers are told of it: named by the time it shows.
+    plat::SurfacePart Quadrante;
 
   protected:
     void Form_Load() override;
 
   private:
+    // The keys that reach the handlers, and the controls' names for screen readers.
+    void Accessi();
     void Timer1_Timer();
     void Vai_Click();
     void Fine_Click();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers learn of a form: its window, its controls' names and roles, the
 // parts of its surface, and the text printed on it.
 #include "forms/forms_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form's key routes: which keys reach which handler with the focus where, the keys
 // that are never routed, and what Enter and Space do to a focused button or label.
 #include "forms/forms_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printed lines read as one text.
 #include "platform/runtime/printed_text.h"
 

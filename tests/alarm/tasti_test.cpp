@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The alarm clock by the keyboard and for screen readers: Enter or Space on the window
+// asks for the alarm as a click does, Tab reaches "Rintocco", which runs on Enter or
+// Space, and every control and the painted clock are named.
+#include "digitale_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+namespace {
+
+using digitaletest::DigitaleTest;
+
+class TastiDigitale : public DigitaleTest {
+  protected:
+    void SetUp() override {
+        DigitaleTest::SetUp();
+        form->widget().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form->widget()));
+    }
+    void Batti(Qt::Key tasto) { QTest::keyClick(QApplication::focusWidget(), tasto); }
+    std::vector<std::string> Domande() const {
+        std::vector<std::string> d;
+        for (const auto& q : svc.dialogs.questions)
+            d.push_back(q.prompt);
+        return d;
+    }
+};
+
+TEST_F(TastiDigitale, EnterOrSpaceOnTheWindowAsksForTheAlarmAsAClickDoes) {
+    ASSERT_EQ(QApplication::focusWidget(), &form->widget()) << "no control focused at first";
+    const std::string domanda = "Immettere l'orario per la sveglia";
+    svc.dialogs.answers = {"7:30:00"};
+    Batti(Qt::Key_Return);
+    EXPECT_EQ(Domande(), std::vector<std::string>{domanda});
+    EXPECT_TRUE(form->Text1.Visible()) << "the alarm is set as by a click";
+    Batti(Qt::Key_Space);
+    Batti(Qt::Key_Enter);
+    EXPECT_EQ(Domande(), (std::vector<std::string>{domanda, domanda, domanda}));
+    ASSERT_EQ(svc.dialogs.questions.size(), 3u);
+    EXPECT_EQ(svc.dialogs.questions[1].defaultText, "07:30:00") << "the alarm set by Enter";
+    EXPECT_TRUE(svc.launcher.started.empty());
+}
+
+TEST_F(TastiDigitale, TabReachesTheEndButtonAndRintoccoAndComesBackToTheWindow) {
+    std::vector<QWidget*> giro;
+    for (int i = 0; i < 3; ++i) {
+        Batti(Qt::Key_Tab);
+        giro.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(giro, (std::vector<QWidget*>{&form->Fine.widget(), &form->VELMO.widget(),
+                                           &form->widget()}));
+}
+
+TEST_F(TastiDigitale, EnterOrSpaceOnRintoccoStartsTheWallClockAndAsksNothing) {
+    form->VELMO.SetFocus();
+    Batti(Qt::Key_Return);
+    Batti(Qt::Key_Space);
+    EXPECT_EQ(svc.launcher.started, (std::vector<std::string>{"VELMO.EXE", "VELMO.EXE"}));
+    EXPECT_TRUE(svc.dialogs.questions.empty());
+}
+
+TEST_F(TastiDigitale, EveryControlAndThePaintedClockAreNamedWithTheirRoles) {
+    TickAlle(9, 5, 7);
+    struct Caso {
+        plat::Control& controllo;
+        QAccessible::Role ruolo;
+        std::string nome;
+    };
+    const Caso casi[] = {
+        {form->Fine, QAccessible::Button, "Esci"},
+        {form->VELMO, QAccessible::Button, "Rintocco"},
+        {form->Text1, QAccessible::EditableText, "Messaggio della sveglia"},
+        {form->Label3, QAccessible::StaticText, "12"},
+        {form->Label2, QAccessible::StaticText, " 9. 5. 7"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&c.controllo.widget());
+        EXPECT_EQ(i->role(), c.ruolo);
+        EXPECT_EQ(i->text(QAccessible::Name).toStdString(), c.nome);
+    }
+    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&form->widget());
+    EXPECT_EQ(finestra->role(), QAccessible::Window);
+    EXPECT_EQ(finestra->text(QAccessible::Name).toStdString(), "Orologio Digitale.");
+    QAccessibleInterface* orologio = finestra->child(finestra->childCount() - 1);
+    EXPECT_EQ(orologio->role(), QAccessible::Graphic);
+    EXPECT_EQ(orologio->text(QAccessible::Name).toStdString(), "09:05:07");
+    // Centred on the dial's centre as the painter placed it.
+    const QRect dial = orologio->rect().translated(-form->widget().mapToGlobal(QPoint()));
+    EXPECT_LE((dial.center() - Centro()).manhattanLength(), 2);
+    for (int i = 0; i < finestra->childCount(); ++i)
+        EXPECT_FALSE(finestra->child(i)->text(QAccessible::Name).isEmpty()) << "child " << i;
+}
+
+} // namespace

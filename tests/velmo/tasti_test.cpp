@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The wall clock by the keyboard and for screen readers: Esc runs Fine from either
+// window, and every control and the face are named.
+#include "velmo_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+namespace {
+
+using velmotest::Il15Marzo;
+using velmotest::Velmo;
+
+TEST(TastiVelmo, EscRunsFineFromTheFaceAndFromTheSetTimeWindow) {
+    Velmo v;
+    v.svc.clock.now = Il15Marzo(9, 5, 7);
+    int fine = 0;
+    v.form1.Fine.onClick = [&] { ++fine; }; // Fine itself would end the test too
+    v.form1.Show();
+    v.form1.widget().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v.form1.widget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(fine, 1);
+
+    velmotest::Click(v.form1.Vai);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v.co.widget()));
+    v.co.Text.SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(fine, 2);
+    EXPECT_TRUE(v.co.Loaded());
+}
+
+std::string Nome(QAccessibleInterface* i) {
+    return i->text(QAccessible::Name).toStdString();
+}
+
+TEST(TastiVelmo, EveryControlAndTheFaceAreNamedWithTheirRoles) {
+    Velmo v;
+    v.svc.clock.now = Il15Marzo(9, 5, 7);
+    v.form1.Show();
+    v.co.Show();
+    struct Caso {
+        plat::Control& controllo;
+        QAccessible::Role ruolo;
+        std::string nome;
+    };
+    const Caso casi[] = {
+        {v.form1.Vai, QAccessible::Button, "Resetta"},
+        {v.form1.Fine, QAccessible::Button, "Esci"},
+        {v.form1.Label3, QAccessible::StaticText, "Orologio Digitale"},
+        {v.form1.Label1, QAccessible::StaticText, "09:05:07"},
+        {v.form1.Image1[0], QAccessible::Graphic, "Paesaggio invernale"},
+        {v.form1.Image3[2], QAccessible::Graphic, "Stella di Natale"},
+        {v.form1.Line1, QAccessible::Graphic, "Lancetta dei secondi"},
+        {v.form1.Line2, QAccessible::Graphic, "Lancetta dei minuti"},
+        {v.form1.Line3, QAccessible::Graphic, "Lancetta delle ore"},
+        {v.form1.Shape1, QAccessible::Graphic, "Perno"},
+        {v.co.Text, QAccessible::EditableText, "Ora"},
+        {v.co.Label, QAccessible::StaticText, "15/03/2024"},
+        {v.co.Azzera, QAccessible::Button, "Azzera"},
+        {v.co.GO, QAccessible::Button, "GO"},
+        {v.co.Ferma, QAccessible::Button, "Ferma"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&c.controllo.widget());
+        EXPECT_EQ(i->role(), c.ruolo);
+        EXPECT_EQ(Nome(i), c.nome);
+    }
+    for (plat::Form* f : {static_cast<plat::Form*>(&v.form1), static_cast<plat::Form*>(&v.co)}) {
+        QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&f->widget());
+        EXPECT_EQ(finestra->role(), QAccessible::Window);
+        EXPECT_EQ(Nome(finestra), f->Caption());
+        for (int i = 0; i < finestra->childCount(); ++i)
+            EXPECT_FALSE(Nome(finestra->child(i)).empty()) << f->Caption() << " child " << i;
+    }
+    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&v.form1.widget());
+    QAccessibleInterface* quadrante = finestra->child(finestra->childCount() - 1);
+    EXPECT_EQ(quadrante->role(), QAccessible::Graphic);
+    EXPECT_EQ(Nome(quadrante), "09:05:07");
+}
+
+} // namespace
