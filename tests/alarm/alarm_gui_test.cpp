@@ -222,6 +222,18 @@ TEST_F(AlarmGui, RintoccoWithoutTheWallClockShowsWhyAndTheClockRunsOn) {
     EXPECT_TRUE(SchermoMostraLOra(x, allarme::Dravino));
 }
 
+TEST_F(AlarmGui, EnterOnTheWindowAsksForTheAlarmAsAClickDoes) {
+    Avvia(Dravino.percorso);
+    x.Focus(x.WaitForWindow(Finestra));
+    x.Key(QStringLiteral("Return"));
+    const QString domanda = FinestraDi(QStringLiteral("^dravino$"), QStringLiteral("Sveglia"));
+    ASSERT_FALSE(domanda.isEmpty()) << "the alarm question";
+    x.Focus(domanda);
+    x.Key(QStringLiteral("Escape"));
+    EXPECT_TRUE(x.WaitForNoWindow(QStringLiteral("^Sveglia$")));
+    EXPECT_TRUE(x.ProgramRunning());
+}
+
 TEST(AlarmGuiFine, EndsEitherProgramAlsoDuringTheCredits) {
     for (const Programma* p : {&Lumaria, &Dravino}) {
         SCOPED_TRACE(p->costruzione.Nome);

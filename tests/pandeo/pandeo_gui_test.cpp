@@ -129,6 +129,56 @@ TEST_F(Pandeo, TheKeypadAnswersClicks) {
     EXPECT_EQ(Finestra().copy(lettura), nove_) << "the first operand, 9, once the box is closed";
 }
 
+TEST_F(Pandeo, TheKeypadAnswersTypedKeysAsItsClicks) {
+    const QRect lettura(345, 8, 198, 23);
+    const QImage iniziale = Finestra().copy(lettura);
+    x.Focus(id);
+    x.Type(QStringLiteral("12+3"));
+    x.Key(QStringLiteral("Return"));
+    gui::Pause(300);
+    const QImage battuto = Finestra().copy(lettura);
+    EXPECT_NE(battuto, iniziale);
+    x.Key(QStringLiteral("Escape")); // C
+    gui::Pause(300);
+    EXPECT_EQ(Finestra().copy(lettura), iniziale);
+
+    // The same keys clicked show the same readout, 15.
+    for (QPoint t : {QPoint(5160, 1800), QPoint(5760, 1800), QPoint(7080, 1200), QPoint(6360, 1800),
+                     QPoint(7080, 2400)}) {
+        ClickTwips(t.x(), t.y(), 480, 480);
+        gui::Pause(80);
+    }
+    gui::Pause(300);
+    EXPECT_EQ(Finestra().copy(lettura), battuto);
+}
+
+TEST_F(Pandeo, EnterInTheMonthAndYearBoxesPrintsTheCalendar) {
+    const QRect mese(168, 136, 129, 25), griglia(85, 55, 55, 50);
+    ASSERT_EQ(Conta(Finestra(), mese, Nero), 0);
+    x.Focus(id);
+    // From the 0 key, Tab passes the rest of the keypad to the month box.
+    for (int i = 0; i < 19; ++i)
+        x.Key(QStringLiteral("Tab"));
+    x.Key(QStringLiteral("ctrl+a"));
+    x.Type(QStringLiteral("2"));
+    x.Key(QStringLiteral("Return"));
+    // The year box still holds its first text: the year is refused, and the focus is left
+    // in the year box.
+    const QString box = x.WaitForWindow(QStringLiteral("^pandeo$"));
+    ASSERT_FALSE(box.isEmpty());
+    x.Focus(box);
+    x.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^pandeo$")));
+    x.Focus(id);
+    x.Key(QStringLiteral("ctrl+a"));
+    x.Type(QStringLiteral("2000"));
+    x.Key(QStringLiteral("Return"));
+    EXPECT_TRUE(Attendi([&](const QImage& w) { return Conta(w, mese, Nero) > 50; }))
+        << "FEBBRAIO 2000 in its label";
+    EXPECT_GT(Conta(Finestra(), griglia, Scuro), 50) << "the grid";
+    EXPECT_TRUE(x.Windows(QStringLiteral("^pandeo$")).isEmpty());
+}
+
 TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
     const QRect datazione(217, 289, 79, 23), etichetta(345, 233, 199, 39);
     auto blu = [](QColor c) { return c == QColor(0, 0, 255); };
@@ -172,6 +222,21 @@ TEST_F(Pandeo, FacesShowTheirColourAndTheMonthFitsItsLabel) {
     EXPECT_EQ(Conta(w, QRect(mese.left() + 2, mese.bottom() - 3, mese.width() - 4, 2), Nero), 0)
         << "one line, not two";
     w.save(QStringLiteral(SCREENSHOTS "/look-gui-pandeo-settembre.png"));
+}
+
+// On a screen smaller than the window, its right column lies off the screen; the access
+// key of Fine still ends the program.
+TEST(PandeoSmallScreen, AltFEndsTheProgramWhenFineLiesOffTheScreen) {
+    gui::XSession x(QStringLiteral("640x480"));
+    ASSERT_TRUE(x.Ok());
+    ASSERT_TRUE(x.Launch(QStringLiteral(PANDEO_PATH)));
+    const QString id = x.WaitForWindow(Titolo);
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_GT(x.WindowGeometry(id).x() + 7320 / 15, 640) << "Fine's left edge";
+    gui::Pause(300);
+    x.Focus(id);
+    x.Key(QStringLiteral("alt+f"));
+    EXPECT_TRUE(x.WaitForProgramEnd(3000));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ void Pause(int ms) {
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-XSession::XSession() {
+XSession::XSession(const QString& screen) {
     // Xvfb picks a free display itself and writes its number on the descriptor we give.
     int fds[2];
     if (pipe(fds) != 0)
@@ -30,7 +30,7 @@ XSession::XSession() {
     xvfb_->setProgram(QStringLiteral("Xvfb"));
     xvfb_->setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]),
                          QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                         screen + QStringLiteral("x24"), QStringLiteral("-nolisten"),
                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
     support::TieToTest(*xvfb_, [w = fds[1], r = fds[0]] {
         close(r);
@@ -201,6 +201,10 @@ bool XSession::CloseWindow(const QString& id) {
     const bool sent = xcb_flush(c) > 0;
     xcb_disconnect(c);
     return sent;
+}
+
+void XSession::Focus(const QString& id) {
+    Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
 }
 
 QImage XSession::Screenshot() {

@@ -16,7 +16,8 @@ namespace gui {
 // starts is ended by PID when the session ends.
 class XSession {
   public:
-    XSession(); // starts Xvfb 1920x1080 on a free display
+    // Starts Xvfb on a free display, with a screen of that size ("1920x1080").
+    explicit XSession(const QString& screen = QStringLiteral("1920x1080"));
     ~XSession();
 
     bool Ok() const { return !display_.isEmpty(); }
@@ -47,6 +48,8 @@ class XSession {
     void Key(const QString& keys); // xdotool key names, e.g. "Return", "alt+r"
     // Asks the window to close, as a window manager's close button does.
     bool CloseWindow(const QString& id);
+    // Gives a window the keyboard focus; without a window manager nothing else does.
+    void Focus(const QString& id);
 
     QImage Screenshot();
 

@@ -163,6 +163,27 @@ TEST_F(VelmoGui, FineEndsTheProgram) {
     EXPECT_TRUE(x.WaitForProgramEnd(3000));
 }
 
+TEST_F(VelmoGui, EscEndsTheProgram) {
+    x.Focus(face);
+    x.Key(QStringLiteral("Escape"));
+    EXPECT_TRUE(x.WaitForProgramEnd(3000));
+}
+
+// On a screen smaller than the face's 800 x 600 pixels the buttons lie beyond its right
+// edge, where no mouse reaches them; Esc still ends the program.
+TEST(VelmoSmallScreen, EscEndsTheProgramWhenFineLiesOffTheScreen) {
+    gui::XSession x(QStringLiteral("640x480"));
+    ASSERT_TRUE(x.Ok());
+    ASSERT_TRUE(x.Launch(QStringLiteral(VELMO_PATH)));
+    const QString face = x.WaitForWindow(Face);
+    ASSERT_FALSE(face.isEmpty());
+    // Fine's left edge stands at 728 pixels.
+    EXPECT_EQ(x.WindowGeometry(face), QRect(0, 0, 640, 480));
+    x.Focus(face);
+    x.Key(QStringLiteral("Escape"));
+    EXPECT_TRUE(x.WaitForProgramEnd(3000));
+}
+
 #ifdef LUMARIA_PATH
 TEST(VelmoStart, TheAlarmClocksChimeLabelStartsTheWallClock) {
     gui::XSession x;
