@@ -2,10 +2,12 @@
 // The calendar-calculator program on a private X server: its window with the
 // instructions, a calendar typed into the boxes, the keypad and Calcola, all by the
 // mouse and the keyboard, checked on screenshots.
+#include "support/atspi_session.h"
 #include "support/xsession.h"
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,27 @@ bool Nero(QColor c) {
 // Black text drawn smooth on the grey ground.
 bool Scuro(QColor c) {
     return c.red() == c.green() && c.green() == c.blue() && c.red() < 100;
+}
+
+// Types February 2000 into the boxes with the keyboard alone, from the 0 key that has the
+// focus when the window opens: Tab passes the rest of the keypad to the month box, Enter
+// there is refused for the year box's first text, and Enter in the year box prints.
+void FebbraioDuemilaDaTastiera(gui::XSession& x, const QString& id) {
+    x.Focus(id);
+    for (int i = 0; i < 19; ++i)
+        x.Key(QStringLiteral("Tab"));
+    x.Key(QStringLiteral("ctrl+a"));
+    x.Type(QStringLiteral("2"));
+    x.Key(QStringLiteral("Return"));
+    const QString box = x.WaitForWindow(QStringLiteral("^pandeo$"));
+    ASSERT_FALSE(box.isEmpty()) << "NON E' NEL PERIODO AMMESSO";
+    x.Focus(box);
+    x.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^pandeo$")));
+    x.Focus(id); // the click left the focus in the year box
+    x.Key(QStringLiteral("ctrl+a"));
+    x.Type(QStringLiteral("2000"));
+    x.Key(QStringLiteral("Return"));
 }
 
 // The program started and its window found; places are window pixels (15 twips each).
@@ -155,24 +178,7 @@ TEST_F(Pandeo, TheKeypadAnswersTypedKeysAsItsClicks) {
 TEST_F(Pandeo, EnterInTheMonthAndYearBoxesPrintsTheCalendar) {
     const QRect mese(168, 136, 129, 25), griglia(85, 55, 55, 50);
     ASSERT_EQ(Conta(Finestra(), mese, Nero), 0);
-    x.Focus(id);
-    // From the 0 key, Tab passes the rest of the keypad to the month box.
-    for (int i = 0; i < 19; ++i)
-        x.Key(QStringLiteral("Tab"));
-    x.Key(QStringLiteral("ctrl+a"));
-    x.Type(QStringLiteral("2"));
-    x.Key(QStringLiteral("Return"));
-    // The year box still holds its first text: the year is refused, and the focus is left
-    // in the year box.
-    const QString box = x.WaitForWindow(QStringLiteral("^pandeo$"));
-    ASSERT_FALSE(box.isEmpty());
-    x.Focus(box);
-    x.Key(QStringLiteral("Return"));
-    ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^pandeo$")));
-    x.Focus(id);
-    x.Key(QStringLiteral("ctrl+a"));
-    x.Type(QStringLiteral("2000"));
-    x.Key(QStringLiteral("Return"));
+    FebbraioDuemilaDaTastiera(x, id);
     EXPECT_TRUE(Attendi([&](const QImage& w) { return Conta(w, mese, Nero) > 50; }))
         << "FEBBRAIO 2000 in its label";
     EXPECT_GT(Conta(Finestra(), griglia, Scuro), 50) << "the grid";
@@ -237,6 +243,56 @@ TEST(PandeoSmallScreen, AltFEndsTheProgramWhenFineLiesOffTheScreen) {
     x.Focus(id);
     x.Key(QStringLiteral("alt+f"));
     EXPECT_TRUE(x.WaitForProgramEnd(3000));
+}
+
+// The window read over AT-SPI, as a screen reader reads it, on a private session bus.
+TEST(PandeoAtSpi, EveryControlIsNamedAndThePrintedCalendarIsReadAsText) {
+    gui::XSession x;
+    ASSERT_TRUE(x.Ok());
+    gui::AtSpiSession a11y(x.Display());
+    ASSERT_TRUE(a11y.Ok());
+    x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), a11y.Address());
+    x.SetEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    ASSERT_TRUE(x.Launch(QStringLiteral(PANDEO_PATH)));
+    const QString id = x.WaitForWindow(Titolo);
+    ASSERT_FALSE(id.isEmpty());
+
+    const QStringList albero = a11y.Tree(QStringLiteral("pandeo"));
+    ASSERT_FALSE(albero.isEmpty());
+    EXPECT_EQ(albero.value(1),
+              QStringLiteral("  frame | Calendario Perpetuo con La Calcolatrice."));
+    for (const char* riga :
+         {"    text | Mese", "    text | Anno", "    text | Data", "    text | Tempo in giorni",
+          "    push button | Calcola", "    push button | Cancella", "    push button | Fine",
+          "    push button | 0", "    push button | X", "    push button | CE",
+          "    image | Stella di Natale", "    label | giorni ha il mese"})
+        EXPECT_TRUE(albero.contains(QString::fromUtf8(riga))) << riga;
+    const QRegularExpression orologio(QStringLiteral("^    image \\| \\d\\d:\\d\\d:\\d\\d$"));
+    EXPECT_EQ(albero.filter(orologio).size(), 1) << "the painted clock, named by its time";
+    EXPECT_EQ(albero.filter(QStringLiteral("    label | Inserisci mese ed anno nelle\\n")).size(),
+              1)
+        << "the printed instructions";
+    for (const QString& riga : albero) {
+        EXPECT_FALSE(riga.contains(QStringLiteral("filler"))) << riga.toStdString();
+        if (!riga.startsWith(QStringLiteral("    label"))) {
+            EXPECT_FALSE(riga.endsWith(QStringLiteral(" | "))) << "unnamed: " << riga.toStdString();
+        }
+    }
+
+    FebbraioDuemilaDaTastiera(x, id);
+    const QString calendario = QStringLiteral("    label | Dom Lun Mar Mer Giov Ven Sab\\n"
+                                              "             1    2    3    4    5\\n"
+                                              "   6    7    8    9   10   11   12\\n"
+                                              "  13   14   15   16   17   18   19\\n"
+                                              "  20   21   22   23   24   25   26\\n"
+                                              "  27   28   29");
+    QStringList dopo;
+    for (int i = 0; i < 20 && !dopo.contains(calendario); ++i) {
+        gui::Pause(100);
+        dopo = a11y.Tree(QStringLiteral("pandeo"));
+    }
+    EXPECT_TRUE(dopo.contains(calendario)) << dopo.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dopo.contains(QStringLiteral("    label | FEBBRAIO 2000")));
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "support/session_bus.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace gui {
+
+// A private session bus with the accessibility bus beside it, for one test, so that a
+// program's accessibility tree is read over AT-SPI as a screen reader reads it, without
+// reaching the machine's own session bus. Everything it starts is ended by PID.
+class AtSpiSession {
+  public:
+    explicit AtSpiSession(const QString& display);
+    ~AtSpiSession();
+
+    bool Ok() const { return ok_; }
+    // The session bus, for the program under test.
+    QString Address() const { return bus_.Address(); }
+    // The tree of the running application of that name, one object a line: two blanks
+    // of indent a level, the role, " | ", the name (line breaks written as "\n"). Waits
+    // up to ms for the application's window to appear; empty if it never does.
+    QStringList Tree(const QString& application, int ms = 10000);
+
+  private:
+    QString display_;
+    QTemporaryDir runtime_;
+    PrivateSessionBus bus_;
+    std::unique_ptr<QProcess> launcher_;
+    bool ok_ = false;
+};
+
+} // namespace gui
