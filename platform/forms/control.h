@@ -32,7 +32,6 @@ class Control {
     void SetFocus();
 
     QWidget& widget() { return *widget_; }
-    const QWidget& widget() const { return *widget_; }
     // Back to the layout, as a freshly loaded form has it.
     virtual void Reset() = 0;
 
