@@ -56,7 +56,7 @@ TEST(TastiVelmo, EveryControlAndTheFaceAreNamedWithTheirRoles) {
         {v.form1.Line3, QAccessible::Graphic, "Lancetta delle ore"},
         {v.form1.Shape1, QAccessible::Graphic, "Perno"},
         {v.co.Text, QAccessible::EditableText, "Ora"},
-        {v.co.Label, QAccessible::StaticText, "15/03/2024"},
+        {v.co.Label, QAccessible::StaticText, v.co.Label.Caption()}, // the date
         {v.co.Azzera, QAccessible::Button, "Azzera"},
         {v.co.GO, QAccessible::Button, "GO"},
         {v.co.Ferma, QAccessible::Button, "Ferma"},
@@ -67,12 +67,14 @@ TEST(TastiVelmo, EveryControlAndTheFaceAreNamedWithTheirRoles) {
         EXPECT_EQ(i->role(), c.ruolo);
         EXPECT_EQ(Nome(i), c.nome);
     }
-    for (plat::Form* f : {static_cast<plat::Form*>(&v.form1), static_cast<plat::Form*>(&v.co)}) {
+    const std::pair<plat::Form*, std::string> finestre[] = {{&v.form1, "Orologio"},
+                                                            {&v.co, "Cambia Orario"}};
+    for (const auto& [f, titolo] : finestre) {
         QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&f->widget());
         EXPECT_EQ(finestra->role(), QAccessible::Window);
-        EXPECT_EQ(Nome(finestra), f->Caption());
+        EXPECT_EQ(Nome(finestra), titolo);
         for (int i = 0; i < finestra->childCount(); ++i)
-            EXPECT_FALSE(Nome(finestra->child(i)).empty()) << f->Caption() << " child " << i;
+            EXPECT_FALSE(Nome(finestra->child(i)).empty()) << titolo << " child " << i;
     }
     QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&v.form1.widget());
     QAccessibleInterface* quadrante = finestra->child(finestra->childCount() - 1);

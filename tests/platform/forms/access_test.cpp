@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers learn of a form: its window, its controls' names and roles, the
 // parts of its surface, and the text printed on it.
-#include "forms/forms_fixture.h"
+#include "support/forms_fixture.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/label.h"
 #include "platform/forms/surface_part.h"

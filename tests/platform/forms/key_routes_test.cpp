@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A form's key routes: which keys reach which handler with the focus where, the keys
 // that are never routed, and what Enter and Space do to a focused button or label.
-#include "forms/forms_fixture.h"
+#include "support/forms_fixture.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
