@@ -17,7 +17,7 @@ namespace {
 struct Program {
     const char* name;
     const char* path;
-    const char* endButton; // its accessible name; "" for the program's one unnamed button
+    const char* endButton; // its accessible name
     bool fullScreen;
     bool ticks;          // its window is drawn anew at every tick
     const char* readout; // the label the tick rewrites, as a pattern; null: none to read
@@ -28,12 +28,12 @@ void PrintTo(const Program& p, std::ostream* os) {
 }
 
 const Program Programs[] = {
-    {"velmo", VELMO_PATH, "", true, true, R"(^\d\d:\d\d:\d\d$)"},
+    {"velmo", VELMO_PATH, "Esci", true, true, R"(^\d\d:\d\d:\d\d$)"},
     {"pandeo", PANDEO_PATH, "Fine", false, true, R"(^ ?\d+\. ?\d+\. ?\d+$)"},
     // Its credits keep a handler busy, answering the accessibility bus only between frames:
     // one reading is all the test can afford, the press.
-    {"lumaria", LUMARIA_PATH, "", false, true, nullptr},
-    {"dravino", DRAVINO_PATH, "", false, true, R"(^ ?\d+\. ?\d+\. ?\d+$)"},
+    {"lumaria", LUMARIA_PATH, "Esci", false, true, nullptr},
+    {"dravino", DRAVINO_PATH, "Esci", false, true, R"(^ ?\d+\. ?\d+\. ?\d+$)"},
     // It beeps at its ticks and draws nothing new.
     {"sveglia", SVEGLIA_PATH, "Basta", false, false, nullptr},
 };
