@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/atspi_session.h"
 
+#include "support/tied_process.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -54,6 +56,7 @@ AtSpiSession::AtSpiSession(const QString& display) : display_(display) {
     launcher_->setProcessEnvironment(env);
     launcher_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     launcher_->setStandardOutputFile(QProcess::nullDevice());
+    support::TieToTest(*launcher_);
     launcher_->start(QStringLiteral(ATSPI_BUS_LAUNCHER), {QStringLiteral("--launch-immediately")});
     ok_ = launcher_->waitForStarted(5000);
 }
