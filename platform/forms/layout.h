@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/forms/font_spec.h"
+#include "platform/forms/font_description.h"
 #include "platform/runtime/surface.h"
 
 #include <optional>
