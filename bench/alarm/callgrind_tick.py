@@ -14,7 +14,6 @@ measurement tools (for their xkit.py).
 """
 import argparse
 import os
-import re
 import signal
 import subprocess
 import sys
@@ -24,25 +23,9 @@ import time
 LOOP = "plat::Program::Run()"
 TICK = "plat::Timer::Expired()"
 
-
-def calls_to(profile, function):
-    """Sum of the calls to a function over the profile's call records."""
-    names = {}
-    total = 0
-    target = None
-    with open(profile) as f:
-        for line in f:
-            m = re.match(r"c?fn=\((\d+)\)(?: (.*))?", line)
-            if m:
-                if m.group(2):
-                    names[m.group(1)] = m.group(2).strip()
-                if line.startswith("cfn="):
-                    target = names.get(m.group(1))
-                continue
-            if line.startswith("calls=") and target == function:
-                total += int(line.split("=")[1].split()[0])
-                target = None
-    return total
+# The profile readers are shared with the per-call counter one folder up.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from callgrind_calls import calls_to, collected  # noqa: E402
 
 
 def main():
@@ -68,11 +51,7 @@ def main():
         time.sleep(args.seconds)
         proc.send_signal(signal.SIGTERM)
         proc.wait(timeout=60)
-        summary = 0
-        with open(profile) as f:
-            for line in f:
-                if line.startswith("summary:") or line.startswith("totals:"):
-                    summary = int(line.split()[1])
+        summary = collected(profile)
         ticks = calls_to(profile, TICK)
     if not ticks:
         raise SystemExit("no tick was delivered")
