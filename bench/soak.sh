@@ -36,13 +36,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
-  >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-disp=":$(cat "$work/display")"
-
+# The program must never be able to set this machine's clock from here, nor reach a bus.
 source "$ROOT/scripts/confined.sh"
+start_private_xvfb "$work"
+xvfb_pid=$XVFB_PID
+disp=$XVFB_DISPLAY
 DISPLAY="$disp" start_confined "$bin" "${probe[@]}" >"$work/out" 2>/dev/null
 app_pid=$CONFINED_PID
 

@@ -13,3 +13,15 @@ start_confined() {
   "${CONFINED[@]}" "$@" &
   CONFINED_PID=$!
 }
+
+# start_private_xvfb DIR: starts a 1920x1080 Xvfb of its own, which picks a free display
+# and writes its number into DIR/display; XVFB_PID and XVFB_DISPLAY (":N") tell which.
+# Fails when no display was written within five seconds.
+start_private_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$1/display" \
+    >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.05; done
+  [ -s "$1/display" ] || { echo "Xvfb did not start" >&2; return 1; }
+  XVFB_DISPLAY=":$(cat "$1/display")"
+}
