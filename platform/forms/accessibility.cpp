@@ -5,6 +5,7 @@
 #include "platform/forms/form_parts.h"
 #include "platform/forms/surface_part.h"
 #include "platform/forms/units.h"
+#include "platform/forms/widget_access.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,9 +21,11 @@ class PartAccessible : public QAccessibleInterface, public QAccessibleTextInterf
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return part_.form().widget().windowHandle(); }
+    QWindow* window() const override {
+        return detail::WidgetAccess::Of(part_.form()).windowHandle();
+    }
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(&part_.form().widget());
+        return QAccessible::queryAccessibleInterface(&detail::WidgetAccess::Of(part_.form()));
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -42,7 +45,7 @@ class PartAccessible : public QAccessibleInterface, public QAccessibleTextInterf
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         const Place& p = part_.Where();
-        const QWidget& w = part_.form().widget();
+        const QWidget& w = detail::WidgetAccess::Of(part_.form());
         return QRect(w.mapToGlobal(QPoint(TwipsToWholePixels(p.left), TwipsToWholePixels(p.top))),
                      QSize(TwipsToWholePixels(p.width), TwipsToWholePixels(p.height)));
     }
@@ -52,7 +55,7 @@ class PartAccessible : public QAccessibleInterface, public QAccessibleTextInterf
     }
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.invisible = !part_.form().widget().isVisible();
+        s.invisible = !detail::WidgetAccess::Of(part_.form()).isVisible();
         s.readOnly = true;
         return s;
     }

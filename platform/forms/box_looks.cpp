@@ -2,6 +2,7 @@
 #include "platform/forms/box_looks.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/widget_access.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -35,8 +36,8 @@ void RemoveButtonPictures(QDialog& box) {
 QWidget* BoxOwner(const OpenForms& forms) {
     // Qt's own active window is null for a moment after a modal box closes; the program's
     // active form is not.
-    if (Form* form = forms.Active(); form && form->widget().isVisible())
-        return &form->widget();
+    if (Form* form = forms.Active(); form && detail::WidgetAccess::Of(*form).isVisible())
+        return &detail::WidgetAccess::Of(*form);
     return QApplication::activeWindow();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/pictures.h"
+#include "platform/forms/widget_access.h"
 #include "platform/forms/widget_looks.h"
 
 #include <QPainter>
@@ -63,7 +64,8 @@ class PictureButton : public QPushButton {
 } // namespace
 
 CommandButton::CommandButton(Form& form, ButtonLayout layout)
-    : Control(form, new PictureButton(&form.widget(), layout, form.pictures()), layout.place, true),
+    : Control(form, new PictureButton(&detail::WidgetAccess::Of(form), layout, form.pictures()),
+              layout.place, true),
       layout_(std::move(layout)) {
     auto& b = static_cast<QPushButton&>(*widget_);
     b.setText(QString::fromStdString(layout_.caption)); // also registers the access key
@@ -74,7 +76,7 @@ CommandButton::CommandButton(Form& form, ButtonLayout layout)
     QObject::connect(&b, &QPushButton::clicked, [this] { form_.Dispatch(onClick); });
     // The keys work wherever the focus is on the form, as long as its window is active.
     const auto clickOn = [this](QKeySequence key) {
-        new QShortcut(key, &form_.widget(), [this] { form_.Dispatch(onClick); });
+        new QShortcut(key, &detail::WidgetAccess::Of(form_), [this] { form_.Dispatch(onClick); });
     };
     if (layout_.isDefault) {
         clickOn(QKeySequence(Qt::Key_Return));

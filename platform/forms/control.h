@@ -11,6 +11,9 @@ class QWidget;
 namespace plat {
 
 class Form;
+namespace detail {
+struct WidgetAccess;
+}
 
 // A control: one Qt widget on a form, placed in twips. Its events are callback members
 // that the form sets; the platform makes the Qt connections.
@@ -31,7 +34,6 @@ class Control {
     void SetVisible(bool visible);
     void SetFocus();
 
-    QWidget& widget() { return *widget_; }
     // Back to the layout, as a freshly loaded form has it.
     virtual void Reset() = 0;
 
@@ -52,6 +54,10 @@ class Control {
     QWidget* widget_;
     Place place_;
     bool visible_ = true;
+
+  private:
+    friend struct detail::WidgetAccess;
+    QWidget& widget() { return *widget_; }
 };
 
 } // namespace plat

@@ -9,6 +9,7 @@
 #include "platform/forms/surface_part.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/units.h"
+#include "platform/forms/widget_access.h"
 #include "platform/forms/x11_window.h"
 #include "platform/runtime/failure.h"
 
@@ -90,7 +91,7 @@ void Form::ApplyWindowFlags() {
 
 void Form::Register(Control& control, bool windowed) {
     rules_.Register(control);
-    parts_->window.WatchKeys(control.widget());
+    parts_->window.WatchKeys(detail::WidgetAccess::Of(control));
     if (windowed)
         windowed_.push_back(&control);
 }
@@ -101,13 +102,14 @@ void Form::Register(Timer& timer) {
 
 void Form::SetTabOrder(const std::vector<Control*>& order) {
     for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(&order[i - 1]->widget(), &order[i]->widget());
+        QWidget::setTabOrder(&detail::WidgetAccess::Of(*order[i - 1]),
+                             &detail::WidgetAccess::Of(*order[i]));
     rules_.SetFirstFocus(order.empty() ? nullptr : order.front());
 }
 
 void Form::StackAtBottom(const std::vector<Control*>& lowestFirst) {
     for (auto c = lowestFirst.rbegin(); c != lowestFirst.rend(); ++c)
-        (*c)->widget().lower();
+        detail::WidgetAccess::Of(**c).lower();
 }
 
 void Form::Dispatch(const std::function<void()>& handler) {
@@ -122,7 +124,7 @@ void Form::ShowWindow() {
     QWidget& w = widget();
     QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     for (Control* c : windowed_)
-        c->widget().raise();
+        detail::WidgetAccess::Of(*c).raise();
     if (layout_.windowState == WindowState::Maximised) {
         if (layout_.borderStyle == BorderStyle::None) {
             // Frameless and maximised is the whole screen: full screen for the window

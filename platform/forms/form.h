@@ -22,6 +22,9 @@ class Timer;
 class FormWidget;
 class PictureCache;
 class SurfacePart;
+namespace detail {
+struct WidgetAccess;
+}
 
 // A top-level window of a program, with its persistent surface (the form is the surface
 // the handlers draw and print on; it holds the surface that keeps the drawing), its
@@ -49,7 +52,6 @@ class Form : public Surface {
     bool Loaded() const { return rules_.Loaded(); }
 
     Services& services() { return services_; }
-    QWidget& widget();
 
     void DrawLine(float x1, float y1, float x2, float y2) override;
     void DrawLine(float x1, float y1, float x2, float y2, Colour colour) override;
@@ -125,7 +127,9 @@ class Form : public Surface {
   private:
     friend class FormWidget;
     friend class FormRules;
+    friend struct detail::WidgetAccess;
     struct Parts;
+    QWidget& widget();
     void ShowWindow();
     // The surface and its picture at the window's device pixel ratio, when it changed.
     void FollowDevicePixelRatio();

@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/form_parts.h"
 #include "platform/forms/label.h"
+#include "platform/forms/widget_access.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -67,8 +68,9 @@ void Form::FocusWindowAtOpening() {
 
 Control* Form::ControlOf(const QWidget* widget) const {
     const std::vector<Control*>& controls = rules_.Controls();
-    const auto it = std::find_if(controls.begin(), controls.end(),
-                                 [widget](Control* c) { return &c->widget() == widget; });
+    const auto it = std::find_if(controls.begin(), controls.end(), [widget](Control* c) {
+        return &detail::WidgetAccess::Of(*c) == widget;
+    });
     return it == controls.end() ? nullptr : *it;
 }
 

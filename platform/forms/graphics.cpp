@@ -3,6 +3,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/units.h"
+#include "platform/forms/widget_access.h"
 #include "platform/forms/widget_looks.h"
 
 #include <QAccessible>
@@ -52,7 +53,7 @@ GraphicWidget* NewGraphic(QWidget* parent, std::function<void(QPainter&)> paint)
 
 Line::Line(Form& form, LineLayout layout)
     : Control(form,
-              NewGraphic(&form.widget(),
+              NewGraphic(&detail::WidgetAccess::Of(form),
                          [this](QPainter& p) {
                              const QPoint origin = widget_->pos();
                              QPen pen(ToQColor(line_.borderColor), line_.borderWidth);
@@ -122,7 +123,7 @@ void Line::Reset() {
 
 Shape::Shape(Form& form, ShapeLayout layout)
     : Control(form,
-              NewGraphic(&form.widget(),
+              NewGraphic(&detail::WidgetAccess::Of(form),
                          [this](QPainter& p) {
                              p.setRenderHint(QPainter::Antialiasing);
                              p.setPen(QPen(ToQColor(layout_.borderColor), 1));

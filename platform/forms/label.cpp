@@ -5,6 +5,7 @@
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/pictures.h"
+#include "platform/forms/widget_access.h"
 #include "platform/forms/widget_looks.h"
 
 #include <QAccessible>
@@ -157,8 +158,10 @@ QAccessibleInterface* PressableLabelFactory(const QString&, QObject* object) {
 } // namespace
 
 Label::Label(Form& form, LabelLayout layout)
-    : Control(form, new ClickableLabel(&form.widget(), [this] { form_.Dispatch(onClick); }),
-              layout.place, false),
+    : Control(
+          form,
+          new ClickableLabel(&detail::WidgetAccess::Of(form), [this] { form_.Dispatch(onClick); }),
+          layout.place, false),
       layout_(std::move(layout)) {
     QLabel& l = label();
     l.setTextFormat(Qt::PlainText);
@@ -207,8 +210,10 @@ void Label::Reset() {
 }
 
 Image::Image(Form& form, ImageLayout layout)
-    : Control(form, new ClickableLabel(&form.widget(), [this] { form_.Dispatch(onClick); }),
-              layout.place, false),
+    : Control(
+          form,
+          new ClickableLabel(&detail::WidgetAccess::Of(form), [this] { form_.Dispatch(onClick); }),
+          layout.place, false),
       layout_(std::move(layout)) {
     auto& l = static_cast<QLabel&>(*widget_);
     const QImage picture = form.pictures().Render(layout_.picture, l.devicePixelRatioF());

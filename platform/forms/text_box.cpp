@@ -4,6 +4,7 @@
 #include "platform/forms/caption_fit.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
+#include "platform/forms/widget_access.h"
 #include "platform/forms/widget_looks.h"
 
 #include <QLineEdit>
@@ -52,7 +53,8 @@ class FittingLineEdit : public QLineEdit {
 
 TextBox::TextBox(Form& form, TextBoxLayout layout)
     : Control(form,
-              new FittingLineEdit(&form.widget(), MakeFont(layout.font.value_or(form.Font()))),
+              new FittingLineEdit(&detail::WidgetAccess::Of(form),
+                                  MakeFont(layout.font.value_or(form.Font()))),
               layout.place, true),
       layout_(std::move(layout)) {
     QLineEdit& e = edit();

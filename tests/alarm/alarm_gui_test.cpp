@@ -7,6 +7,7 @@
 #include "platform/runtime/datetime.h"
 #include "support/test_services.h"
 #include "support/twips.h"
+#include "support/widget_of.h"
 #include "support/xsession.h"
 
 #include <QDateTime>
@@ -50,8 +51,8 @@ QImage LetturaAlle(QTime ora, QRect* posto) {
     f.Show();
     f.Timer1.SetEnabled(false);
     f.Dispatch(f.Timer1.onTimer);
-    *posto = f.Label2.widget().geometry();
-    return f.widget().grab(*posto).toImage();
+    *posto = support::WidgetOf(f.Label2).geometry();
+    return support::WidgetOf(f).grab(*posto).toImage();
 }
 
 // Whether the screen shows the readout of a second from `da` to `a` (and the one before,

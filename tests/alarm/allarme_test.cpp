@@ -38,7 +38,7 @@ TEST_F(AllarmeTest, AnAnswerSetsRefusesOrClearsTheAlarm) {
         fakes::TestServices servizi;
         auto f = NuovaFinestra(servizi);
         servizi.dialogs.answers = {k.risposta};
-        QTest::mouseClick(&f->widget(), Qt::LeftButton, {}, QPoint(700, 560));
+        QTest::mouseClick(&support::WidgetOf(*f), Qt::LeftButton, {}, QPoint(700, 560));
         ASSERT_EQ(servizi.dialogs.questions.size(), 1u);
         EXPECT_EQ(servizi.dialogs.questions[0].prompt, "Immettere l'orario per la sveglia");
         EXPECT_EQ(servizi.dialogs.questions[0].title, "Sveglia");
@@ -54,7 +54,7 @@ TEST_F(AllarmeTest, AnAnswerSetsRefusesOrClearsTheAlarm) {
         }
         f->Dispatch(f->Timer1.onTimer);
         EXPECT_FALSE(f->Text1.Visible());
-        QTest::mouseClick(&f->widget(), Qt::LeftButton, {}, QPoint(700, 560));
+        QTest::mouseClick(&support::WidgetOf(*f), Qt::LeftButton, {}, QPoint(700, 560));
         ASSERT_EQ(servizi.dialogs.questions.size(), 2u);
         EXPECT_EQ(servizi.dialogs.questions[1].defaultText, k.predefinito);
     }
@@ -132,7 +132,7 @@ TEST_F(AllarmeTest, AnUnusableAnswerOrAFutureDateNeverFires) {
         fakes::TestServices servizi;
         auto f = NuovaFinestra(servizi);
         servizi.dialogs.answers = {risposta};
-        QTest::mouseClick(&f->widget(), Qt::LeftButton, {}, QPoint(700, 560));
+        QTest::mouseClick(&support::WidgetOf(*f), Qt::LeftButton, {}, QPoint(700, 560));
         for (int ore : {0, 7, 12, 23}) {
             servizi.clock.now = {45000 + plat::TimeSerial(ore, 30, 0)};
             f->Dispatch(f->Timer1.onTimer);

@@ -21,8 +21,8 @@ using support::PixelAt;
 // The window's drawing surface alone, without the controls that lie above it.
 inline QImage Superficie(plat::Form& f) {
     f.FlushDrawing();
-    QImage image(f.widget().size(), QImage::Format_RGB32);
-    f.widget().render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    QImage image(support::WidgetOf(f).size(), QImage::Format_RGB32);
+    support::WidgetOf(f).render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     return image;
 }
 
@@ -57,7 +57,7 @@ class DigitaleTest : public ::testing::Test {
     }
     // A click on the window's free area, below the dial.
     void ClickSulForm() {
-        QTest::mouseClick(&form->widget(), Qt::LeftButton, {}, QPoint(700, 560));
+        QTest::mouseClick(&support::WidgetOf(*form), Qt::LeftButton, {}, QPoint(700, 560));
     }
     // Sets the alarm as the user does: a click and an answer.
     void Imposta(const std::string& risposta) {

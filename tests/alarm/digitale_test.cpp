@@ -37,7 +37,7 @@ TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
         EXPECT_EQ(f.Label2.Caption(), " 9. 5. 7");
         EXPECT_GT(Lettura(shot, k.lettura), 100);
         EXPECT_EQ(Lettura(shot, k.altroLato), 0);
-        EXPECT_TRUE(f.widget().isMaximized());
+        EXPECT_TRUE(support::WidgetOf(f).isMaximized());
     }
 }
 
@@ -51,8 +51,8 @@ TEST_F(DigitaleTest, RintoccoStartsTheWallClockEveryTime) {
     allarme::Digitale f(svc.services, allarme::Dravino);
     f.Show();
     f.Timer1.SetEnabled(false);
-    QTest::mouseClick(&f.VELMO.widget(), Qt::LeftButton);
-    QTest::mouseClick(&f.VELMO.widget(), Qt::LeftButton);
+    QTest::mouseClick(&support::WidgetOf(f.VELMO), Qt::LeftButton);
+    QTest::mouseClick(&support::WidgetOf(f.VELMO), Qt::LeftButton);
     EXPECT_EQ(svc.launcher.started, (std::vector<std::string>{"VELMO.EXE", "VELMO.EXE"}));
     EXPECT_EQ(svc.events.yields, 2) << "events are let through after each start";
     EXPECT_TRUE(svc.dialogs.messages.empty());
@@ -61,7 +61,7 @@ TEST_F(DigitaleTest, RintoccoStartsTheWallClockEveryTime) {
 
 TEST_F(DigitaleTest, RintoccoWithoutTheWallClockSaysWhyAndTheClockGoesOn) {
     svc.launcher.missing = {"VELMO.EXE"};
-    QTest::mouseClick(&form->VELMO.widget(), Qt::LeftButton);
+    QTest::mouseClick(&support::WidgetOf(form->VELMO), Qt::LeftButton);
     ASSERT_EQ(svc.dialogs.messages.size(), 1u);
     EXPECT_EQ(svc.dialogs.messages[0].text,
               plat::StandardDescription(plat::ErrorCode::FileNotFound));
@@ -74,7 +74,7 @@ TEST(Digitale, FineEndsTheProgramAtOnce) {
     fakes::TestServices svc;
     allarme::Digitale f(svc.services, allarme::Dravino);
     f.Show();
-    QTest::mouseClick(&f.Fine.widget(), Qt::LeftButton);
+    QTest::mouseClick(&support::WidgetOf(f.Fine), Qt::LeftButton);
     EXPECT_EQ(svc.events.endRequests, 1);
     EXPECT_TRUE(svc.dialogs.messages.empty());
 }

@@ -15,6 +15,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/session_bus.h"
 #include "support/sound_server.h"
+#include "support/widget_of.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,7 +81,7 @@ TEST_P(SvegliaWithout, GoesOnWorkingWithTheBellWhereTheAlarmCannotBeHeard) {
     QTest::qWait(2500);
     server.Record(0);
 
-    EXPECT_TRUE(f.widget().isVisible());
+    EXPECT_TRUE(support::WidgetOf(f).isVisible());
     EXPECT_EQ(f.Ora.Caption(), "07:30:00");
     EXPECT_TRUE(svc.dialogs.messages.empty()) << "a missing part is skipped quietly";
     if (missing == Missing::NotificationServer) {

@@ -15,7 +15,7 @@ TEST(Sveglia, ShowsWhenItRangRingsAndNotifies) {
     svc.clock.now = {45000 + plat::TimeSerial(7, 30, 0)};
     sveglia::Sveglia f(svc.services);
     f.Show();
-    EXPECT_EQ(f.widget().windowTitle(), "Sveglia");
+    EXPECT_EQ(support::WidgetOf(f).windowTitle(), "Sveglia");
     EXPECT_EQ(f.Richiamo.Caption(), "Sveglia!");
     EXPECT_EQ(f.Ora.Caption(), "07:30:00");
     EXPECT_EQ(svc.alarmSound.starts, 1);
@@ -57,17 +57,17 @@ TEST(Sveglia, BastaEnterEscAndTheNotificationsActionEndItQuietly) {
         };
         sveglia::Sveglia f(svc.services);
         f.Show();
-        f.widget().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.widget()));
+        support::WidgetOf(f).activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&support::WidgetOf(f)));
         switch (via) {
         case Button:
-            QTest::mouseClick(&f.Basta.widget(), Qt::LeftButton);
+            QTest::mouseClick(&support::WidgetOf(f.Basta), Qt::LeftButton);
             break;
         case Enter:
-            QTest::keyClick(&f.widget(), Qt::Key_Return);
+            QTest::keyClick(&support::WidgetOf(f), Qt::Key_Return);
             break;
         case Esc:
-            QTest::keyClick(&f.widget(), Qt::Key_Escape);
+            QTest::keyClick(&support::WidgetOf(f), Qt::Key_Escape);
             break;
         case Notification:
             svc.notifier.Choose();

@@ -15,8 +15,8 @@ class TastiDigitale : public DigitaleTest {
   protected:
     void SetUp() override {
         DigitaleTest::SetUp();
-        form->widget().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form->widget()));
+        support::WidgetOf(*form).activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&support::WidgetOf(*form)));
     }
     void Batti(Qt::Key tasto) { QTest::keyClick(QApplication::focusWidget(), tasto); }
     std::vector<std::string> Domande() const {
@@ -28,7 +28,8 @@ class TastiDigitale : public DigitaleTest {
 };
 
 TEST_F(TastiDigitale, EnterOrSpaceOnTheWindowAsksForTheAlarmAsAClickDoes) {
-    ASSERT_EQ(QApplication::focusWidget(), &form->widget()) << "no control focused at first";
+    ASSERT_EQ(QApplication::focusWidget(), &support::WidgetOf(*form))
+        << "no control focused at first";
     const std::string domanda = "Immettere l'orario per la sveglia";
     svc.dialogs.answers = {"7:30:00"};
     Batti(Qt::Key_Return);
@@ -48,8 +49,9 @@ TEST_F(TastiDigitale, TabReachesTheEndButtonAndRintoccoAndComesBackToTheWindow) 
         Batti(Qt::Key_Tab);
         giro.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(giro, (std::vector<QWidget*>{&form->Fine.widget(), &form->VELMO.widget(),
-                                           &form->widget()}));
+    EXPECT_EQ(giro,
+              (std::vector<QWidget*>{&support::WidgetOf(form->Fine),
+                                     &support::WidgetOf(form->VELMO), &support::WidgetOf(*form)}));
 }
 
 TEST_F(TastiDigitale, EnterOrSpaceOnRintoccoStartsTheWallClockAndAsksNothing) {
@@ -76,18 +78,20 @@ TEST_F(TastiDigitale, EveryControlAndThePaintedClockAreNamedWithTheirRoles) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&c.controllo.widget());
+        QAccessibleInterface* i =
+            QAccessible::queryAccessibleInterface(&support::WidgetOf(c.controllo));
         EXPECT_EQ(i->role(), c.ruolo);
         EXPECT_EQ(i->text(QAccessible::Name).toStdString(), c.nome);
     }
-    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&form->widget());
+    QAccessibleInterface* finestra =
+        QAccessible::queryAccessibleInterface(&support::WidgetOf(*form));
     EXPECT_EQ(finestra->role(), QAccessible::Window);
     EXPECT_EQ(finestra->text(QAccessible::Name).toStdString(), "Orologio Digitale.");
     QAccessibleInterface* orologio = finestra->child(finestra->childCount() - 1);
     EXPECT_EQ(orologio->role(), QAccessible::Graphic);
     EXPECT_EQ(orologio->text(QAccessible::Name).toStdString(), "09:05:07");
     // Centred on the dial's centre as the painter placed it.
-    const QRect dial = orologio->rect().translated(-form->widget().mapToGlobal(QPoint()));
+    const QRect dial = orologio->rect().translated(-support::WidgetOf(*form).mapToGlobal(QPoint()));
     EXPECT_LE((dial.center() - Centro()).manhattanLength(), 2);
     for (int i = 0; i < finestra->childCount(); ++i)
         EXPECT_FALSE(finestra->child(i)->text(QAccessible::Name).isEmpty()) << "child " << i;

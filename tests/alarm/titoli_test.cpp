@@ -52,7 +52,10 @@ class Spia : public allarme::Digitale {
     // What has reached the window on the screen (its backing store), not the drawing
     // kept behind it: the pixels not grey in the printed part of the first line.
     int InchiostroSulloSchermo() {
-        const QImage schermo = widget().screen()->grabWindow(widget().winId()).toImage();
+        const QImage schermo = support::WidgetOf(*this)
+                                   .screen()
+                                   ->grabWindow(support::WidgetOf(*this).winId())
+                                   .toImage();
         const int larghezza = support::PixelCut(CurrentX());
         return formtest::CountNot(
             schermo.copy(0, 0, larghezza, 40).convertToFormat(QImage::Format_RGB32), Grigio);
@@ -147,7 +150,7 @@ TEST(Titoli, FineClickedDuringAPassEndsTheProgramWhenThePassEnds) {
     f = std::make_unique<Spia>(svc.services, allarme::Lumaria);
     f->dopoOgniStampa = [&] {
         if (f->stampe.size() == 5)
-            CliccaInCoda(f->Fine.widget());
+            CliccaInCoda(support::WidgetOf(f->Fine));
     };
     f->Show();
     EXPECT_EQ(stampeAlCedere, (std::vector<std::size_t>{21}))

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "support/forms_fixture.h"
 #include "pandeo/window/calcolatore.h"
 #include "platform/runtime/datetime.h"
+#include "support/forms_fixture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,7 +22,7 @@ inline plat::DateTime Il17Maggio(int ore, int minuti, int secondi) {
 }
 
 inline void Click(plat::Control& control) {
-    QTest::mouseClick(&control.widget(), Qt::LeftButton);
+    QTest::mouseClick(&support::WidgetOf(control), Qt::LeftButton);
 }
 
 // The window opened on injected services, its clock at a fixed moment. Ticks come only
@@ -39,8 +39,8 @@ struct Finestra {
     // A click on the form's own free area, right of the year box and left of the keypad.
     void ClickForm() {
         const QPoint libero(300, 100);
-        EXPECT_EQ(form.widget().childAt(libero), nullptr);
-        QTest::mouseClick(&form.widget(), Qt::LeftButton, {}, libero);
+        EXPECT_EQ(support::WidgetOf(form).childAt(libero), nullptr);
+        QTest::mouseClick(&support::WidgetOf(form), Qt::LeftButton, {}, libero);
     }
 
     void Calendario(const std::string& mese, const std::string& anno) {
@@ -90,9 +90,9 @@ struct Finestra {
     // The form's own surface, without the controls that lie above it, in device pixels.
     QImage Superficie() {
         form.FlushDrawing();
-        QImage image(form.widget().size(), QImage::Format_RGB32);
+        QImage image(support::WidgetOf(form).size(), QImage::Format_RGB32);
         QPainter p(&image);
-        form.widget().render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        support::WidgetOf(form).render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         return image;
     }
 };

@@ -56,17 +56,17 @@ TEST(Calcolatore, FocusStartsOnZeroAndTabWalksKeypadBoxesAndCommands) {
         &w.ANN,         &w.Calcola,     &w.Cancella,    &w.Fine};
     // Giorno and Datazione are hidden at first, so Tab passes them by.
     for (plat::Control* c : ordine) {
-        EXPECT_EQ(QApplication::focusWidget(), &c->widget());
+        EXPECT_EQ(QApplication::focusWidget(), &support::WidgetOf(*c));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(QApplication::focusWidget(), &w.Number[0].widget()) << "round again";
+    EXPECT_EQ(QApplication::focusWidget(), &support::WidgetOf(w.Number[0])) << "round again";
 }
 
 // Before any key is pressed, the dotted focus rectangle already stands on the 0 key alone.
 TEST(Calcolatore, TheFocusShowsOnZeroBeforeTheFirstKey) {
     Finestra f;
     const auto dots = [&](plat::Control& key) {
-        const formtest::ControlPixels px(f.form, key.widget());
+        const formtest::ControlPixels px(f.form, support::WidgetOf(key));
         int black = 0;
         for (int x = 3; x < px.Width() - 3; ++x)
             black += px.At(x, 3) == QColor(0, 0, 0);
@@ -125,10 +125,10 @@ TEST(Calcolatore, TheClickRewritesBothBoxesChecksThemAndPrintsOrRefuses) {
             EXPECT_GT(Inchiostro(s, AreaStampa), 200) << "the grid";
             EXPECT_EQ(f.form.Mese.Caption(), c.titolo);
             EXPECT_TRUE(f.form.Domenica.Visible());
-            EXPECT_EQ(QApplication::focusWidget(), &f.form.ANN.widget());
+            EXPECT_EQ(QApplication::focusWidget(), &support::WidgetOf(f.form.ANN));
         }
         if (c.messaggio == mese) {
-            EXPECT_EQ(QApplication::focusWidget(), &f.form.MES.widget());
+            EXPECT_EQ(QApplication::focusWidget(), &support::WidgetOf(f.form.MES));
         }
     }
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption the calendar window can show stands whole, on one line, inside its border.
 #include "calcolatore_fixture.h"
-#include "support/looks_fixture.h"
 #include "pandeo/engine/calendario.h"
+#include "support/looks_fixture.h"
 
 #include <QLineEdit>
 #include <QStyle>
@@ -18,7 +18,8 @@ using pandeotest::Finestra;
 // A bordered label's text keeps the pixel inside the border clear on either side.
 void ExpectFits(plat::Label& label, const std::string& caption) {
     label.SetCaption(caption);
-    const auto ink = InkOf(label.widget(), formtest::InsideBorder(label.widget()));
+    const auto ink =
+        InkOf(support::WidgetOf(label), formtest::InsideBorder(support::WidgetOf(label)));
     EXPECT_GT(ink.pixels, 0) << caption;
     EXPECT_FALSE(ink.atTheSides) << caption;
     EXPECT_EQ(ink.lines, 1) << caption;
@@ -58,7 +59,7 @@ TEST(Didascalie, DatesAndTimesStandWholeInTheDateBoxes) {
     pandeo::Calcolatore& w = f.form;
     for (plat::TextBox* box : {&w.Giorno, &w.Datazione}) {
         box->SetVisible(true);
-        auto& edit = static_cast<QLineEdit&>(box->widget());
+        auto& edit = static_cast<QLineEdit&>(support::WidgetOf(*box));
         QStyleOptionFrame option;
         option.initFrom(&edit);
         option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
@@ -67,7 +68,7 @@ TEST(Didascalie, DatesAndTimesStandWholeInTheDateBoxes) {
         for (const char* testo :
              {"28/08/2888", "25/12/2026 10:30:00", "28/08/2888 18:58:58", "01/01/1111 11:11:11"}) {
             box->SetText(testo);
-            const auto ink = InkOf(box->widget(), contents.adjusted(1, 1, -1, -1));
+            const auto ink = InkOf(support::WidgetOf(*box), contents.adjusted(1, 1, -1, -1));
             EXPECT_GT(ink.pixels, 0) << testo;
             EXPECT_FALSE(ink.atTheSides) << testo;
             EXPECT_EQ(ink.lines, 1) << testo;

@@ -72,7 +72,7 @@ TEST(TastiPandeo, KeysReachTheKeypadWithTheFocusAnywhereButInATextBox) {
     for (char t : std::string("7+1\r")) // Enter on a focused button is still the "="
         Batti(t);
     EXPECT_EQ(w.Readout.Caption(), "8");
-    EXPECT_EQ(QApplication::focusWidget(), &w.Fine.widget());
+    EXPECT_EQ(QApplication::focusWidget(), &support::WidgetOf(w.Fine));
 
     w.MES.SetText("");
     w.MES.SetFocus();
@@ -107,7 +107,7 @@ TEST(TastiPandeo, EnterInTheMonthOrTheYearBoxPrintsTheCalendarAsAClickOnTheForm)
     Batti('2');
     Batti('\r');
     EXPECT_EQ(f.Messaggi(), std::vector<std::string>{"NON E' NEL PERIODO AMMESSO"});
-    ASSERT_EQ(QApplication::focusWidget(), &w.ANN.widget()) << "the click's own focus";
+    ASSERT_EQ(QApplication::focusWidget(), &support::WidgetOf(w.ANN)) << "the click's own focus";
     w.ANN.SetText("");
     for (char t : std::string("2000\r"))
         Batti(t);
@@ -125,7 +125,7 @@ TEST(TastiPandeo, EnterInTheMonthOrTheYearBoxPrintsTheCalendarAsAClickOnTheForm)
 }
 
 QAccessibleInterface* Di(plat::Control& c) {
-    return QAccessible::queryAccessibleInterface(&c.widget());
+    return QAccessible::queryAccessibleInterface(&support::WidgetOf(c));
 }
 
 std::string Nome(QAccessibleInterface* i) {
@@ -134,7 +134,7 @@ std::string Nome(QAccessibleInterface* i) {
 
 // The window's children that are not controls: the painted clock and the printed text.
 QAccessibleInterface* Parte(pandeo::Calcolatore& w, QAccessible::Role ruolo) {
-    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&w.widget());
+    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&support::WidgetOf(w));
     for (int i = 0; i < finestra->childCount(); ++i) {
         QAccessibleInterface* c = finestra->child(i);
         if (c->object() == nullptr && c->role() == ruolo)
@@ -181,12 +181,13 @@ TEST(TastiPandeo, EveryControlIsNamedWithItsRole) {
     // Nothing the window holds goes unnamed once the clock has ticked, but the labels
     // still without a caption.
     Pump(30);
-    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&w.widget());
+    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&support::WidgetOf(w));
     EXPECT_EQ(finestra->role(), QAccessible::Window);
     EXPECT_EQ(Nome(finestra), "Calendario Perpetuo con La Calcolatrice.");
     for (int i = 0; i < finestra->childCount(); ++i) {
         QAccessibleInterface* c = finestra->child(i);
-        if (c->object() != &w.Giorni.widget() && c->object() != &w.Mese.widget()) {
+        if (c->object() != &support::WidgetOf(w.Giorni) &&
+            c->object() != &support::WidgetOf(w.Mese)) {
             EXPECT_FALSE(Nome(c).empty()) << "child " << i << " role " << c->role();
         }
     }
@@ -202,8 +203,9 @@ TEST(TastiPandeo, ThePaintedClockIsAGraphicNamedByTheTimeItShows) {
     Pump(30);
     EXPECT_EQ(Nome(orologio), "09:05:08");
     // The dial, about the centre the painter took: well inside the window's lower left.
-    const QRect dial = orologio->rect().translated(-f.form.widget().mapToGlobal(QPoint()));
-    EXPECT_TRUE(f.form.widget().rect().contains(dial.center()));
+    const QRect dial =
+        orologio->rect().translated(-support::WidgetOf(f.form).mapToGlobal(QPoint()));
+    EXPECT_TRUE(support::WidgetOf(f.form).rect().contains(dial.center()));
     EXPECT_EQ(dial.width(), 3600 / 15);
 }
 

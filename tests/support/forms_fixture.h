@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 #include "support/test_services.h"
 #include "support/twips.h"
+#include "support/widget_of.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,7 +28,7 @@ class PlainForm : public plat::Form {
 // What the window shows now, surface and controls together, in device pixels.
 inline QImage Shot(plat::Form& form) {
     form.FlushDrawing();
-    return form.widget().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return support::WidgetOf(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 inline int CountNot(const QImage& image, QColor colour) {

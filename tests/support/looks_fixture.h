@@ -16,8 +16,8 @@ namespace formtest {
 class ControlPixels {
   public:
     ControlPixels(plat::Form& form, QWidget& control)
-        : shot_(Shot(form)), origin_(control.mapTo(&form.widget(), QPoint(0, 0))),
-          size_(control.size()), ratio_(form.widget().devicePixelRatioF()) {}
+        : shot_(Shot(form)), origin_(control.mapTo(&support::WidgetOf(form), QPoint(0, 0))),
+          size_(control.size()), ratio_(support::WidgetOf(form).devicePixelRatioF()) {}
 
     QColor At(int x, int y) const {
         const auto device = [&](int v) { return static_cast<int>(std::floor((v + 0.5) * ratio_)); };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every time of day in the wall clock's label, and every date in the set-time window's,
 // stands whole on one line inside the label's border.
-#include "support/looks_fixture.h"
 #include "platform/runtime/conversions.h"
+#include "support/looks_fixture.h"
 #include "velmo_fixture.h"
 
 #include <string>
@@ -13,7 +13,8 @@ using formtest::InkOf;
 
 void ExpectFits(plat::Label& label, const std::string& caption) {
     label.SetCaption(caption);
-    const auto ink = InkOf(label.widget(), formtest::InsideBorder(label.widget()));
+    const auto ink =
+        InkOf(support::WidgetOf(label), formtest::InsideBorder(support::WidgetOf(label)));
     EXPECT_GT(ink.pixels, 0) << caption;
     EXPECT_FALSE(ink.atTheSides) << caption;
     EXPECT_EQ(ink.lines, 1) << caption;

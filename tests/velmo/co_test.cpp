@@ -23,7 +23,7 @@ class SetTimeWindow : public ::testing::Test {
         svc.clock.now = Il15Marzo(10, 20, 30);
         co.Show();
     }
-    QLineEdit& Edit() { return static_cast<QLineEdit&>(co.Text.widget()); }
+    QLineEdit& Edit() { return static_cast<QLineEdit&>(support::WidgetOf(co.Text)); }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
         for (const auto& m : svc.dialogs.messages)

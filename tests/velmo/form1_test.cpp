@@ -143,18 +143,18 @@ TEST(Form1Layout, ControlsStackAsLaidOutWithTheButtonsOnTop) {
         &f.Image3[1], &f.Label3,    &f.Label2,    &f.Shape1,    &f.Line3,
         &f.Line2,     &f.Line1,     &f.Label1,    &f.Vai,       &f.Fine};
     std::vector<int> stacking;
-    const QObjectList children = f.widget().children();
+    const QObjectList children = support::WidgetOf(f).children();
     for (plat::Control* c : bottomToTop)
-        stacking.push_back(static_cast<int>(children.indexOf(&c->widget())));
+        stacking.push_back(static_cast<int>(children.indexOf(&support::WidgetOf(*c))));
     EXPECT_TRUE(std::is_sorted(stacking.begin(), stacking.end()))
         << ::testing::PrintToString(stacking);
-    EXPECT_EQ(f.Image1[1].widget().geometry(), QRect(640, 432, 152, 121));
-    EXPECT_EQ(f.Image3[2].widget().geometry(), QRect(624, 88, 78, 69));
-    EXPECT_EQ(f.Vai.widget().geometry(), QRect(728, 48, 49, 81));
-    EXPECT_EQ(f.Fine.widget().geometry(), QRect(728, 128, 49, 33));
+    EXPECT_EQ(support::WidgetOf(f.Image1[1]).geometry(), QRect(640, 432, 152, 121));
+    EXPECT_EQ(support::WidgetOf(f.Image3[2]).geometry(), QRect(624, 88, 78, 69));
+    EXPECT_EQ(support::WidgetOf(f.Vai).geometry(), QRect(728, 48, 49, 81));
+    EXPECT_EQ(support::WidgetOf(f.Fine).geometry(), QRect(728, 128, 49, 33));
     EXPECT_EQ(f.Vai.Caption(), "&Resetta");
-    EXPECT_FALSE(f.widget().windowFlags() & Qt::WindowTitleHint);
-    EXPECT_EQ(f.widget().geometry(), f.widget().screen()->geometry());
+    EXPECT_FALSE(support::WidgetOf(f).windowFlags() & Qt::WindowTitleHint);
+    EXPECT_EQ(support::WidgetOf(f).geometry(), support::WidgetOf(f).screen()->geometry());
 }
 
 // Records what the form and its controls repaint, in the form's coordinates.
@@ -193,17 +193,17 @@ TEST(Form1Repaint, ALaterTickRepaintsOnlyTheTimeTheHandsAndTheFiveMinuteTicks) {
     formtest::Pump(50);
     std::vector<QRect> before;
     for (plat::Line* l : {&f.Line1, &f.Line2, &f.Line3})
-        before.push_back(l->widget().geometry());
+        before.push_back(support::WidgetOf(*l).geometry());
     v.svc.clock.Advance(61); // every hand moves
-    PaintLog log(f.widget());
+    PaintLog log(support::WidgetOf(f));
     velmotest::Tick(f, f.Timer1);
     formtest::Pump(50);
     // Qt may merge a hand's old and new bounds into the rectangle that holds both.
-    QRegion allowed = f.Label1.widget().geometry();
+    QRegion allowed = support::WidgetOf(f.Label1).geometry();
     int hand = 0;
     for (plat::Line* l : {&f.Line1, &f.Line2, &f.Line3}) {
-        EXPECT_NE(l->widget().geometry(), before[hand]) << "hand " << hand << " moved";
-        allowed += l->widget().geometry().united(before[hand++]);
+        EXPECT_NE(support::WidgetOf(*l).geometry(), before[hand]) << "hand " << hand << " moved";
+        allowed += support::WidgetOf(*l).geometry().united(before[hand++]);
     }
     for (int i = 0; i <= 60; i += 5) {
         const velmo::Tacca t = velmo::TaccaQuadrante(i);
@@ -225,7 +225,7 @@ TEST(Form1Buttons, VaiLoadsTheSetTimeWindowOnceAndAfterItsCloseAnew) {
     v.form1.Show();
     velmotest::Click(v.form1.Vai);
     ASSERT_TRUE(v.co.Loaded());
-    EXPECT_TRUE(v.co.widget().isVisible());
+    EXPECT_TRUE(support::WidgetOf(v.co).isVisible());
     EXPECT_EQ(v.co.Label.Caption(), "15/03/24");
     velmotest::Tick(v.co, v.co.Timer1);
     EXPECT_EQ(v.co.Text.Text(), "10:20:30");
@@ -235,9 +235,9 @@ TEST(Form1Buttons, VaiLoadsTheSetTimeWindowOnceAndAfterItsCloseAnew) {
     EXPECT_EQ(v.co.Label.Caption(), "15/03/24") << "not loaded again";
     EXPECT_EQ(v.co.Text.Text(), "10:20:30");
 
-    v.co.widget().close(); // its close box
+    support::WidgetOf(v.co).close(); // its close box
     EXPECT_FALSE(v.co.Loaded());
-    EXPECT_FALSE(v.co.widget().isVisible());
+    EXPECT_FALSE(support::WidgetOf(v.co).isVisible());
     velmotest::Click(v.form1.Vai);
     EXPECT_TRUE(v.co.Loaded());
     EXPECT_EQ(v.co.Text.Text(), "Cambia");

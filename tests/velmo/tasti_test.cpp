@@ -17,13 +17,13 @@ TEST(TastiVelmo, EscRunsFineFromTheFaceAndFromTheSetTimeWindow) {
     int fine = 0;
     v.form1.Fine.onClick = [&] { ++fine; }; // Fine itself would end the test too
     v.form1.Show();
-    v.form1.widget().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&v.form1.widget()));
+    support::WidgetOf(v.form1).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&support::WidgetOf(v.form1)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(fine, 1);
 
     velmotest::Click(v.form1.Vai);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&v.co.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&support::WidgetOf(v.co)));
     v.co.Text.SetFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(fine, 2);
@@ -63,20 +63,23 @@ TEST(TastiVelmo, EveryControlAndTheFaceAreNamedWithTheirRoles) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&c.controllo.widget());
+        QAccessibleInterface* i =
+            QAccessible::queryAccessibleInterface(&support::WidgetOf(c.controllo));
         EXPECT_EQ(i->role(), c.ruolo);
         EXPECT_EQ(Nome(i), c.nome);
     }
     const std::pair<plat::Form*, std::string> finestre[] = {{&v.form1, "Orologio"},
                                                             {&v.co, "Cambia Orario"}};
     for (const auto& [f, titolo] : finestre) {
-        QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&f->widget());
+        QAccessibleInterface* finestra =
+            QAccessible::queryAccessibleInterface(&support::WidgetOf(*f));
         EXPECT_EQ(finestra->role(), QAccessible::Window);
         EXPECT_EQ(Nome(finestra), titolo);
         for (int i = 0; i < finestra->childCount(); ++i)
             EXPECT_FALSE(Nome(finestra->child(i)).empty()) << titolo << " child " << i;
     }
-    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&v.form1.widget());
+    QAccessibleInterface* finestra =
+        QAccessible::queryAccessibleInterface(&support::WidgetOf(v.form1));
     QAccessibleInterface* quadrante = finestra->child(finestra->childCount() - 1);
     EXPECT_EQ(quadrante->role(), QAccessible::Graphic);
     EXPECT_EQ(Nome(quadrante), "09:05:07");

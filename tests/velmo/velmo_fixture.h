@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "support/forms_fixture.h"
 #include "platform/runtime/datetime.h"
+#include "support/forms_fixture.h"
 #include "velmo/app/co.h"
 #include "velmo/app/form1.h"
 
@@ -23,7 +23,7 @@ struct Velmo {
 };
 
 inline void Click(plat::Control& control) {
-    QTest::mouseClick(&control.widget(), Qt::LeftButton);
+    QTest::mouseClick(&support::WidgetOf(control), Qt::LeftButton);
 }
 
 // One tick of a form's timer, delivered as the platform delivers it.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers learn of a form: its window, its controls' names and roles, the
 // parts of its surface, and the text printed on it.
-#include "support/forms_fixture.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/label.h"
 #include "platform/forms/surface_part.h"
 #include "platform/forms/text_box.h"
+#include "support/forms_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -17,7 +17,7 @@ namespace {
 using formtest::PlainForm;
 
 QAccessibleInterface* Of(plat::Control& c) {
-    return QAccessible::queryAccessibleInterface(&c.widget());
+    return QAccessible::queryAccessibleInterface(&support::WidgetOf(c));
 }
 
 std::string Name(QAccessibleInterface* iface) {
@@ -71,9 +71,9 @@ TEST(Access, EveryControlHasItsRoleAndName) {
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), c.role);
         EXPECT_EQ(Name(iface), c.name);
-        EXPECT_EQ(iface->parent()->object(), &form.widget());
+        EXPECT_EQ(iface->parent()->object(), &support::WidgetOf(form));
     }
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form.widget());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&support::WidgetOf(form));
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(Name(window), "Finestra accessibile");
 }
@@ -96,7 +96,7 @@ TEST(Access, ASurfacePartIsAChildOfTheWindowWithItsNameAndPlace) {
     form.Quadrante.SetPlace({1500, 1500, 1500, 1500});
     form.Quadrante.SetName("10:20:30");
 
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form.widget());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&support::WidgetOf(form));
     QAccessibleInterface* part = window->child(window->childCount() - 1);
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->role(), QAccessible::Graphic);
@@ -104,7 +104,7 @@ TEST(Access, ASurfacePartIsAChildOfTheWindowWithItsNameAndPlace) {
     EXPECT_EQ(part->text(QAccessible::Description).toStdString(), "Orologio");
     EXPECT_EQ(part->parent(), window);
     EXPECT_EQ(window->indexOfChild(part), window->childCount() - 1);
-    const QPoint origin = form.widget().mapToGlobal(QPoint(0, 0));
+    const QPoint origin = support::WidgetOf(form).mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(part->rect(), QRect(origin + QPoint(100, 100), QSize(100, 100)));
 }
 
@@ -113,7 +113,7 @@ TEST(Access, ThePrintedTextIsReadLineByLineUntilTheSurfaceIsCleared) {
     PlainForm form(svc.services);
     form.ExposePrintedText("Stampa");
     form.Show();
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form.widget());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&support::WidgetOf(form));
     QAccessibleInterface* text = window->child(window->childCount() - 1);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->role(), QAccessible::StaticText);

@@ -68,11 +68,11 @@ class Boxes : public ::testing::Test {
         QApplication::setStyle(new PicturedButtons(QStyleFactory::create(styleName_)));
         form.Show();
         // Away from the middle of the screen, so that a box centred on the screen shows.
-        form.widget().move(40, 30);
+        support::WidgetOf(form).move(40, 30);
         formtest::Pump(20);
     }
     void TearDown() override { QApplication::setStyle(QStyleFactory::create(styleName_)); }
-    QPoint FormCentre() { return form.widget().frameGeometry().center(); }
+    QPoint FormCentre() { return support::WidgetOf(form).frameGeometry().center(); }
 
     fakes::TestServices svc;
     formtest::PlainForm form{svc.services};

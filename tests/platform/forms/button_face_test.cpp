@@ -64,7 +64,7 @@ int FacePixelsNot(const ControlPixels& px, QColor face, int inset) {
 }
 
 TEST_F(ButtonFace, RaisedIsTheBackColourInALightAndDarkBevel) {
-    const ControlPixels px(form, form.C.widget());
+    const ControlPixels px(form, support::WidgetOf(form.C));
     const Edges e = EdgesOf(px);
     EXPECT_EQ(e.outerTop, White);
     EXPECT_EQ(e.outerLeft, White);
@@ -80,9 +80,9 @@ TEST_F(ButtonFace, RaisedIsTheBackColourInALightAndDarkBevel) {
 }
 
 TEST_F(ButtonFace, PressedIsSunken) {
-    QTest::mousePress(&form.C.widget(), Qt::LeftButton);
-    const ControlPixels px(form, form.C.widget());
-    QTest::mouseRelease(&form.C.widget(), Qt::LeftButton);
+    QTest::mousePress(&support::WidgetOf(form.C), Qt::LeftButton);
+    const ControlPixels px(form, support::WidgetOf(form.C));
+    QTest::mouseRelease(&support::WidgetOf(form.C), Qt::LeftButton);
     const Edges e = EdgesOf(px);
     EXPECT_EQ(e.outerTop, Shadow);
     EXPECT_EQ(e.outerLeft, Shadow);
@@ -95,9 +95,9 @@ TEST_F(ButtonFace, PressedIsSunken) {
 }
 
 TEST_F(ButtonFace, FocusedCarriesADottedRectangleInsideTheFace) {
-    const ControlPixels before(form, form.C.widget());
+    const ControlPixels before(form, support::WidgetOf(form.C));
     form.C.SetFocus();
-    const ControlPixels px(form, form.C.widget());
+    const ControlPixels px(form, support::WidgetOf(form.C));
     const QColor face(192, 192, 255);
     // Along the top of the rectangle, one pixel inside the face: black and face by turns.
     int black = 0, faceColoured = 0;
@@ -115,7 +115,7 @@ TEST_F(ButtonFace, FocusedCarriesADottedRectangleInsideTheFace) {
 }
 
 TEST_F(ButtonFace, APictureStaysInsideTheBevel) {
-    const ControlPixels px(form, form.Fine.widget());
+    const ControlPixels px(form, support::WidgetOf(form.Fine));
     const Edges e = EdgesOf(px);
     for (int x = 0; x < px.Width() - 1; ++x) {
         EXPECT_EQ(px.At(x, 0), White) << "top at x " << x;
@@ -131,11 +131,11 @@ TEST_F(ButtonFace, APictureStaysInsideTheBevel) {
 }
 
 TEST_F(ButtonFace, OtherButtonsKeepTheSystemLook) {
-    QPushButton plain(QStringLiteral("Sistema"), &form.widget());
-    plain.setFont(form.Sistema.widget().font());
-    plain.setGeometry(form.Sistema.widget().geometry().translated(180, 0));
+    QPushButton plain(QStringLiteral("Sistema"), &support::WidgetOf(form));
+    plain.setFont(support::WidgetOf(form.Sistema).font());
+    plain.setGeometry(support::WidgetOf(form.Sistema).geometry().translated(180, 0));
     plain.show();
-    const ControlPixels ours(form, form.Sistema.widget()), theirs(form, plain);
+    const ControlPixels ours(form, support::WidgetOf(form.Sistema)), theirs(form, plain);
     int differ = 0;
     for (int x = 0; x < ours.Width(); ++x)
         for (int y = 0; y < ours.Height(); ++y)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Enter and Esc click a form's default and cancel buttons wherever the focus is.
-#include "support/forms_fixture.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/text_box.h"
+#include "support/forms_fixture.h"
 
 #include <QTest>
 #include <string>
@@ -31,13 +31,13 @@ TEST(ButtonKeys, EnterAndEscClickTheDefaultAndCancelButtons) {
     fakes::TestServices svc;
     KeysForm form(svc.services);
     form.Show();
-    form.widget().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form.widget()));
+    support::WidgetOf(form).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&support::WidgetOf(form)));
     form.Casella.SetFocus();
-    QTest::keyClick(&form.Casella.widget(), Qt::Key_Return);
-    QTest::keyClick(&form.Casella.widget(), Qt::Key_Enter);
-    QTest::keyClick(&form.Casella.widget(), Qt::Key_Escape);
-    QTest::keyClick(&form.Casella.widget(), Qt::Key_A);
+    QTest::keyClick(&support::WidgetOf(form.Casella), Qt::Key_Return);
+    QTest::keyClick(&support::WidgetOf(form.Casella), Qt::Key_Enter);
+    QTest::keyClick(&support::WidgetOf(form.Casella), Qt::Key_Escape);
+    QTest::keyClick(&support::WidgetOf(form.Casella), Qt::Key_A);
     EXPECT_EQ(form.log, (std::vector<std::string>{"ok", "ok", "annulla"}));
     EXPECT_EQ(form.Casella.Text(), "a") << "other keys still reach the text box";
 }

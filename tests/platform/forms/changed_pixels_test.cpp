@@ -36,7 +36,7 @@ class ChangedPixelsTest : public ::testing::Test {
     }
     // One handler's drawing, run from the event loop as the form's events are.
     QRegion Painted(const std::function<void()>& drawing) {
-        PaintLog log(form.widget());
+        PaintLog log(support::WidgetOf(form));
         QEventLoop loop;
         QTimer::singleShot(0, [&] {
             form.Dispatch(drawing);
@@ -78,7 +78,7 @@ TEST_F(ChangedPixelsTest, AClearSendsOnlyWhatWasDrawnSinceAndWipesIt) {
 
     // A new back colour fills everything.
     const QRegion recoloured = Painted([&] { form.SetBackColor({0, 128, 0}); });
-    EXPECT_EQ(recoloured.boundingRect(), form.widget().rect());
+    EXPECT_EQ(recoloured.boundingRect(), support::WidgetOf(form).rect());
     Painted([&] { form.DrawPoint(1500, 1500, {255, 0, 0}); });
     Painted([&] { form.ClearSurface(); });
     EXPECT_EQ(formtest::CountNot(formtest::Shot(form), QColor(0, 128, 0)), 0);

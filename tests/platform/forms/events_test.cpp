@@ -51,10 +51,10 @@ class LoggingForm : public plat::Form {
 };
 
 void ClickAt(plat::Form& form, QPoint p) {
-    QWidget* target = form.widget().childAt(p);
+    QWidget* target = support::WidgetOf(form).childAt(p);
     if (!target)
-        target = &form.widget();
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&form.widget(), p));
+        target = &support::WidgetOf(form);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&support::WidgetOf(form), p));
 }
 
 TEST(FormEvents, LoadThenActivateBeforeTheFirstTick) {
@@ -75,10 +75,10 @@ TEST(FormEvents, ActivateComesOnlyWhenActivationMovesFromAnotherForm) {
     first.Show();
     // Back from a message box or from another application: the same form again.
     QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(&first.widget(), &activate);
+    QCoreApplication::sendEvent(&support::WidgetOf(first), &activate);
     EXPECT_EQ(std::count(first.log.begin(), first.log.end(), "A"), 1);
     second.Show();
-    QCoreApplication::sendEvent(&first.widget(), &activate);
+    QCoreApplication::sendEvent(&support::WidgetOf(first), &activate);
     EXPECT_EQ(std::count(first.log.begin(), first.log.end(), "A"), 2);
 }
 
@@ -92,7 +92,7 @@ TEST(FormEvents, ShowLoadsOnceAndANewLoadStartsFromTheLayout) {
     EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "L"), 1);
     form.Unload();
     EXPECT_FALSE(form.Loaded());
-    EXPECT_FALSE(form.widget().isVisible());
+    EXPECT_FALSE(support::WidgetOf(form).isVisible());
     form.Show();
     EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "L"), 2);
     EXPECT_EQ(form.Etichetta.Caption(), "Etichetta");
@@ -120,7 +120,7 @@ TEST(FormEvents, ChangeFiresForEveryNewTextAndNotForTheSameOne) {
     form.Casella.SetText("12:00:00");
     EXPECT_EQ(form.log.size(), 1u);
     form.Casella.SetFocus();
-    QTest::keyClick(&form.Casella.widget(), Qt::Key_1);
+    QTest::keyClick(&support::WidgetOf(form.Casella), Qt::Key_1);
     EXPECT_EQ(form.log.back(), "change:12:00:001");
 }
 

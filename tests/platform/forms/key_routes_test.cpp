@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A form's key routes: which keys reach which handler with the focus where, the keys
 // that are never routed, and what Enter and Space do to a focused button or label.
-#include "support/forms_fixture.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
+#include "support/forms_fixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -60,17 +60,17 @@ struct Opened {
     RoutedForm form;
     explicit Opened(bool windowTabStop = false) : form(svc.services, windowTabStop) {
         form.Show();
-        form.widget().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form.widget()));
+        support::WidgetOf(form).activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&support::WidgetOf(form)));
     }
     // Types on whatever has the focus, as the keyboard does.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : &form.widget(), key, modifiers);
+        QTest::keyClick(focus ? focus : &support::WidgetOf(form), key, modifiers);
     }
     void Key(char c) {
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : &form.widget(), c);
+        QTest::keyClick(focus ? focus : &support::WidgetOf(form), c);
     }
 };
 
@@ -108,7 +108,7 @@ TEST(KeyRoutes, EachRouteTakesItsKeysOnlyWithTheFocusWhereItSays) {
         RoutedForm& f = o.form;
         switch (c.focus) {
         case Where::Window:
-            f.widget().setFocus();
+            support::WidgetOf(f).setFocus();
             break;
         case Where::TextBox:
             f.Casella.SetFocus();
@@ -136,7 +136,7 @@ TEST(KeyRoutes, NamedKeysAndKeysHeldWithCtrlOrAlt) {
     o.Key(Qt::Key_1, Qt::ControlModifier);
     o.Key(Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(f.log, std::vector<std::string>{"nella casella"});
-    f.widget().setFocus();
+    support::WidgetOf(f).setFocus();
     o.Key(Qt::Key_Escape);
     o.Key(Qt::Key_Space);
     EXPECT_EQ(f.log, (std::vector<std::string>{"nella casella", "esc", "finestra"}));
@@ -152,7 +152,7 @@ TEST(KeyRoutes, EnterPressesAFocusedButtonAndEnterOrSpaceAFocusedTabStopLabel) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"bottone", "bottone", "bottone"}));
     f.log.clear();
     f.Etichetta.SetFocus();
-    ASSERT_EQ(QApplication::focusWidget(), &f.Etichetta.widget());
+    ASSERT_EQ(QApplication::focusWidget(), &support::WidgetOf(f.Etichetta));
     o.Key(Qt::Key_Return);
     o.Key(Qt::Key_Space);
     EXPECT_EQ(f.log, (std::vector<std::string>{"etichetta", "etichetta"}));
@@ -161,14 +161,15 @@ TEST(KeyRoutes, EnterPressesAFocusedButtonAndEnterOrSpaceAFocusedTabStopLabel) {
 TEST(KeyRoutes, TheWindowAsATabStopOpensFocusedAndTabComesBackToIt) {
     Opened o(true);
     RoutedForm& f = o.form;
-    EXPECT_EQ(QApplication::focusWidget(), &f.widget());
+    EXPECT_EQ(QApplication::focusWidget(), &support::WidgetOf(f));
     std::vector<QWidget*> walked;
     for (int i = 0; i < 4; ++i) {
         o.Key(Qt::Key_Tab);
         walked.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(walked, (std::vector<QWidget*>{&f.Casella.widget(), &f.Bottone.widget(),
-                                             &f.Etichetta.widget(), &f.widget()}));
+    EXPECT_EQ(walked,
+              (std::vector<QWidget*>{&support::WidgetOf(f.Casella), &support::WidgetOf(f.Bottone),
+                                     &support::WidgetOf(f.Etichetta), &support::WidgetOf(f)}));
 }
 
 } // namespace

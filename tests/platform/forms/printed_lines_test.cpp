@@ -30,7 +30,7 @@ TEST(PrintedLines, EndWhereThePrintPositionSays) {
         form.SetForeColor(plat::Colour{0, 0, 0});
         form.PrintText({line}, false);
         const QImage shot = formtest::Shot(form);
-        const qreal ratio = form.widget().devicePixelRatioF();
+        const qreal ratio = support::WidgetOf(form).devicePixelRatioF();
         const int lineHeight = static_cast<int>(std::ceil(3 * plat::PointsToPixels(size) * ratio));
         const double end = plat::TwipsToPixels(form.CurrentX()) * ratio;
         EXPECT_LE(LastInk(shot, 0, lineHeight), end + 1);

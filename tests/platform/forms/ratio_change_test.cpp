@@ -35,21 +35,21 @@ TEST(RatioChange, TheSurfaceFollowsTheScreensRatio) {
     ASSERT_TRUE(uno && due) << "runs on the two screens of two_screens.json";
     fakes::TestServices svc;
     formtest::PlainForm form(svc.services);
-    form.widget().setScreen(uno);
+    support::WidgetOf(form).setScreen(uno);
     form.Show();
     form.SetForeColor(plat::Colour{0, 0, 0});
     form.DrawLine(1500, 1500, 4500, 1500); // before the move, 100 to 300 pixels across
-    ASSERT_EQ(form.widget().devicePixelRatioF(), 1.0);
+    ASSERT_EQ(support::WidgetOf(form).devicePixelRatioF(), 1.0);
 
-    form.widget().windowHandle()->setScreen(due);
-    form.widget().move(due->geometry().topLeft() + QPoint(20, 20));
+    support::WidgetOf(form).windowHandle()->setScreen(due);
+    support::WidgetOf(form).move(due->geometry().topLeft() + QPoint(20, 20));
     formtest::Pump(30);
-    ASSERT_EQ(form.widget().devicePixelRatioF(), 2.0);
+    ASSERT_EQ(support::WidgetOf(form).devicePixelRatioF(), 2.0);
     form.SetFont({.name = "MS Sans Serif", .size = 12, .bold = false});
     form.PrintText({std::string("Calendario perpetuo")}, true); // after it
 
     const QImage shot = formtest::Shot(form);
-    ASSERT_EQ(shot.size(), form.widget().size() * 2);
+    ASSERT_EQ(shot.size(), support::WidgetOf(form).size() * 2);
     EXPECT_EQ(shot.pixelColor(400, 200), QColor(0, 0, 0)) << "the old line, at its place";
     EXPECT_EQ(shot.pixelColor(100, 200), QColor(192, 192, 192)) << "and nowhere else";
     EXPECT_GT(MixedBlocks(shot, QRect(0, 0, 300, 40)), 20) << "the text at the new ratio";

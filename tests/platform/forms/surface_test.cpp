@@ -99,8 +99,8 @@ TEST_F(SurfaceTest, SettingTheSameBackColourKeepsDrawingAndPrint) {
 TEST_F(SurfaceTest, DrawingSurvivesTheWindowBeingResized) {
     form.SetDrawWidth(2);
     form.DrawLine(5000, 4000, 5500, 4000, plat::Colour{255, 0, 0});
-    form.widget().resize(100, 100);
-    form.widget().resize(400, 300);
+    support::WidgetOf(form).resize(100, 100);
+    support::WidgetOf(form).resize(400, 300);
     EXPECT_EQ(Shot(form).pixelColor(350, 266), QColor(255, 0, 0));
 }
 
