@@ -11,7 +11,6 @@ Sveglia::Sveglia(plat::Services& services)
       Ora(*this, Layout().Ora), Basta(*this, Layout().Basta), Suono(*this, Layout().Suono) {
     Suono.onTimer = [this] { Suono_Timer(); };
     Basta.onClick = [this] { Basta_Click(); };
-    SetTabOrder({&Basta});
 }
 
 void Sveglia::Form_Load() {

@@ -36,7 +36,8 @@ LayoutSveglia Layout() {
                .caption = "&Basta",
                .font = plat::FontSpec{.name = "MS Sans Serif", .size = 9.75f, .bold = true},
                .isDefault = true,
-               .cancel = true};
+               .cancel = true,
+               .tabIndex = 0};
     l.Suono = {.interval = 1000, .enabled = false};
     return l;
 }

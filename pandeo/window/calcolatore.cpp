@@ -61,12 +61,6 @@ Calcolatore::Calcolatore(plat::Services& services)
     Percent.onClick = [this] { Percent_Click(); };
     Cancel.onClick = [this] { Cancel_Click(); };
     CancelEntry.onClick = [this] { CancelEntry_Click(); };
-
-    SetTabOrder({&Number[0],   &Number[1],   &Number[2],   &Number[3],   &Number[4],   &Number[5],
-                 &Number[6],   &Number[7],   &Number[8],   &Number[9],   &Cancel,      &CancelEntry,
-                 &Operator[1], &Operator[3], &Operator[2], &Operator[0], &Operator[4], &Percent,
-                 &Decimal,     &MES,         &ANN,         &Giorno,      &Datazione,   &Calcola,
-                 &Cancella,    &Fine});
     Accessi();
 }
 

@@ -56,9 +56,26 @@ plat::ImageLayout Fiore(float left, float top) {
     return {.place = {left, top, 1170, 1035}, .picture = plat::pictures::Poinsettia};
 }
 
+// The keypad first, the 0 key having the focus when the window opens; then the calendar's
+// boxes, the days-from-today boxes and the commands.
+void NumeraTabulazione(CalcolatoreLayout& l) {
+    int indice = 0;
+    for (std::optional<int>* t :
+         {&l.Number[0].tabIndex,   &l.Number[1].tabIndex,   &l.Number[2].tabIndex,
+          &l.Number[3].tabIndex,   &l.Number[4].tabIndex,   &l.Number[5].tabIndex,
+          &l.Number[6].tabIndex,   &l.Number[7].tabIndex,   &l.Number[8].tabIndex,
+          &l.Number[9].tabIndex,   &l.Cancel.tabIndex,      &l.CancelEntry.tabIndex,
+          &l.Operator[1].tabIndex, &l.Operator[3].tabIndex, &l.Operator[2].tabIndex,
+          &l.Operator[0].tabIndex, &l.Operator[4].tabIndex, &l.Percent.tabIndex,
+          &l.Decimal.tabIndex,     &l.MES.tabIndex,         &l.ANN.tabIndex,
+          &l.Giorno.tabIndex,      &l.Datazione.tabIndex,   &l.Calcola.tabIndex,
+          &l.Cancella.tabIndex,    &l.Fine.tabIndex})
+        *t = indice++;
+}
+
 CalcolatoreLayout Costruisci() {
     const Colour arancio{255, 128, 0};
-    return {
+    CalcolatoreLayout l{
         .Modulo = {.caption = "Calendario Perpetuo con La Calcolatrice.",
                    .clientWidth = 8265,
                    .clientHeight = 8070,
@@ -138,6 +155,8 @@ CalcolatoreLayout Costruisci() {
         .Image1 = {Fiore(1440, 4800), Fiore(120, 6960)},
         .Image4 = Fiore(2880, 6960),
     };
+    NumeraTabulazione(l);
+    return l;
 }
 
 } // namespace

@@ -65,7 +65,7 @@ class PictureButton : public QPushButton {
 
 CommandButton::CommandButton(Form& form, ButtonLayout layout)
     : Control(form, new PictureButton(&detail::WidgetAccess::Of(form), layout, form.pictures()),
-              layout.place, true),
+              layout.place, true, {.tabIndex = layout.tabIndex}),
       layout_(std::move(layout)) {
     auto& b = static_cast<QPushButton&>(*widget_);
     b.setText(QString::fromStdString(layout_.caption)); // also registers the access key

@@ -8,9 +8,9 @@
 
 namespace plat {
 
-Control::Control(Form& form, QWidget* widget, Place place, bool windowed)
+Control::Control(Form& form, QWidget* widget, Place place, bool windowed, ControlOrder order)
     : form_(form), widget_(widget), place_(place) {
-    form.Register(*this, windowed);
+    form.Register(*this, windowed, order);
 }
 
 Control::~Control() {

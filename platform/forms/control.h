@@ -4,6 +4,7 @@
 #include "platform/forms/layout.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -14,6 +15,12 @@ class Form;
 namespace detail {
 struct WidgetAccess;
 }
+
+// Where a control stands in its form's tab order and stacking, as its layout has it.
+struct ControlOrder {
+    std::optional<int> tabIndex;
+    std::optional<int> stackFromBottom;
+};
 
 // A control: one Qt widget on a form, placed in twips. Its events are callback members
 // that the form sets; the platform makes the Qt connections.
@@ -47,7 +54,7 @@ class Control {
     virtual void Press() {}
 
   protected:
-    Control(Form& form, QWidget* widget, Place place, bool windowed);
+    Control(Form& form, QWidget* widget, Place place, bool windowed, ControlOrder order = {});
     void SetPlace(const Place& place);
     virtual void PlaceChanged();
     Form& form_;

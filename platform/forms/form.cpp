@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 namespace plat {
@@ -89,27 +90,41 @@ void Form::ApplyWindowFlags() {
     widget().setWindowFlags(flags);
 }
 
-void Form::Register(Control& control, bool windowed) {
+void Form::Register(Control& control, bool windowed, ControlOrder order) {
     rules_.Register(control);
     parts_->window.WatchKeys(detail::WidgetAccess::Of(control));
     if (windowed)
         windowed_.push_back(&control);
+    if (order.tabIndex)
+        tabOrder_.emplace_back(*order.tabIndex, &control);
+    if (order.stackFromBottom)
+        stackFromBottom_.emplace_back(*order.stackFromBottom, &control);
 }
 
 void Form::Register(Timer& timer) {
     rules_.Register(timer);
 }
 
-void Form::SetTabOrder(const std::vector<Control*>& order) {
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(&detail::WidgetAccess::Of(*order[i - 1]),
-                             &detail::WidgetAccess::Of(*order[i]));
-    rules_.SetFirstFocus(order.empty() ? nullptr : order.front());
+namespace {
+
+// Stable, so that controls of one number keep the order they were made in.
+void SortByNumber(std::vector<std::pair<int, Control*>>& numbered) {
+    std::stable_sort(numbered.begin(), numbered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-void Form::StackAtBottom(const std::vector<Control*>& lowestFirst) {
-    for (auto c = lowestFirst.rbegin(); c != lowestFirst.rend(); ++c)
-        detail::WidgetAccess::Of(**c).lower();
+} // namespace
+
+// Both are idempotent, so a form loaded anew after an unload gets the same orders.
+void Form::ApplyControlOrders() {
+    SortByNumber(tabOrder_);
+    for (size_t i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(&detail::WidgetAccess::Of(*tabOrder_[i - 1].second),
+                             &detail::WidgetAccess::Of(*tabOrder_[i].second));
+    rules_.SetFirstFocus(tabOrder_.empty() ? nullptr : tabOrder_.front().second);
+    SortByNumber(stackFromBottom_);
+    for (auto c = stackFromBottom_.rbegin(); c != stackFromBottom_.rend(); ++c)
+        detail::WidgetAccess::Of(*c->second).lower();
 }
 
 void Form::Dispatch(const std::function<void()>& handler) {
@@ -173,6 +188,8 @@ void Form::ShowWindow() {
 }
 
 void Form::Show() {
+    if (!Loaded())
+        ApplyControlOrders();
     rules_.Show([this] { ShowWindow(); });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/forms/control.h"
 #include "platform/forms/form_rules.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/layout.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -85,11 +87,6 @@ class Form : public Surface {
     // sent to the screen when it returns.
     void Dispatch(const std::function<void()>& handler);
 
-    // Tab order, and the control that has the focus when the form opens.
-    void SetTabOrder(const std::vector<Control*>& order);
-    // Puts these controls under the others of their kind, the first lowest: a control made
-    // later lies above one made earlier.
-    void StackAtBottom(const std::vector<Control*>& lowestFirst);
     // The window itself takes the focus when it opens and is a stop of the tab order, so
     // that keys can reach the form with no control focused.
     void SetWindowTabStop();
@@ -109,7 +106,7 @@ class Form : public Surface {
     // For the controls and the surface's parts: they register themselves with their form;
     // the controls draw their pictures through it.
     PictureCache& pictures();
-    void Register(Control& control, bool windowed);
+    void Register(Control& control, bool windowed, ControlOrder order);
     void Register(Timer& timer);
     void TimerDue(Timer& timer) { rules_.TimerDue(timer); }
     void Register(SurfacePart& part);
@@ -131,6 +128,9 @@ class Form : public Surface {
     struct Parts;
     QWidget& widget();
     void ShowWindow();
+    // The tab order and the stacking that the controls' layouts give, put in place as the
+    // form loads, once every control is made.
+    void ApplyControlOrders();
     // The surface and its picture at the window's device pixel ratio, when it changed.
     void FollowDevicePixelRatio();
     void ApplyWindowFlags();
@@ -148,6 +148,8 @@ class Form : public Surface {
     FormLayout layout_;
     FormRules rules_;
     std::vector<Control*> windowed_;
+    std::vector<std::pair<int, Control*>> tabOrder_;
+    std::vector<std::pair<int, Control*>> stackFromBottom_;
     // The window, the pictures it shows and the surface that draws on it.
     std::unique_ptr<Parts> parts_;
     bool windowTabStop_ = false;

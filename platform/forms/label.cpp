@@ -213,7 +213,7 @@ Image::Image(Form& form, ImageLayout layout)
     : Control(
           form,
           new ClickableLabel(&detail::WidgetAccess::Of(form), [this] { form_.Dispatch(onClick); }),
-          layout.place, false),
+          layout.place, false, {.stackFromBottom = layout.stackFromBottom}),
       layout_(std::move(layout)) {
     auto& l = static_cast<QLabel&>(*widget_);
     const QImage picture = form.pictures().Render(layout_.picture, l.devicePixelRatioF());

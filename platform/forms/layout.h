@@ -47,6 +47,7 @@ struct TextBoxLayout {
     Alignment alignment = Alignment::Left;
     std::string toolTip;
     bool visible = true;
+    std::optional<int> tabIndex; // see ButtonLayout
 };
 
 struct ButtonLayout {
@@ -59,6 +60,9 @@ struct ButtonLayout {
     std::string toolTip;
     bool isDefault = false; // Enter on its form clicks it
     bool cancel = false;    // Esc on its form clicks it
+    // Place in the form's tab order, which runs through the controls that have one from the
+    // lowest; the lowest has the focus when the form opens.
+    std::optional<int> tabIndex;
 };
 
 struct TimerLayout {
@@ -85,6 +89,10 @@ struct ShapeLayout {
 struct ImageLayout {
     Place place;
     Picture picture;
+    // Place counted from the bottom among the form's window-less controls: those that have
+    // one lie under the others, the lowest number lowest. Without one, a control made later
+    // lies above one made earlier.
+    std::optional<int> stackFromBottom;
 };
 
 enum class WindowState { Normal = 0, Maximised = 2 };

@@ -55,7 +55,7 @@ TextBox::TextBox(Form& form, TextBoxLayout layout)
     : Control(form,
               new FittingLineEdit(&detail::WidgetAccess::Of(form),
                                   MakeFont(layout.font.value_or(form.Font()))),
-              layout.place, true),
+              layout.place, true, {.tabIndex = layout.tabIndex}),
       layout_(std::move(layout)) {
     QLineEdit& e = edit();
     e.setAlignment(ToQtAlignment(layout_.alignment) | Qt::AlignVCenter);

@@ -11,7 +11,6 @@ CO::CO(plat::Services& services)
       Label(*this, co_layout::Label()), Azzera(*this, co_layout::Azzera()),
       GO(*this, co_layout::GO()), Ferma(*this, co_layout::Ferma()),
       Timer1(*this, co_layout::Timer1()) {
-    SetTabOrder({&Text, &Azzera, &GO, &Ferma});
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Ferma.onClick = [this] { Ferma_Click(); };
     GO.onClick = [this] { GO_Click(); };

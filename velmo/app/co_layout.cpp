@@ -28,7 +28,8 @@ plat::TextBoxLayout Text() {
             .backColor = {255, 128, 0},
             .foreColor = {255, 255, 0},
             .alignment = plat::Alignment::Centre,
-            .toolTip = "Orario"};
+            .toolTip = "Orario",
+            .tabIndex = 0};
 }
 
 plat::LabelLayout Label() {
@@ -48,7 +49,8 @@ plat::ButtonLayout Azzera() {
             .graphical = true,
             .backColor = {255, 128, 0},
             .picture = pictures::CavaliereRosso,
-            .toolTip = "Azzera"};
+            .toolTip = "Azzera",
+            .tabIndex = 1};
 }
 
 plat::ButtonLayout GO() {
@@ -56,7 +58,8 @@ plat::ButtonLayout GO() {
             .graphical = true,
             .backColor = {255, 128, 128},
             .picture = pictures::Lente,
-            .toolTip = "Riparti"};
+            .toolTip = "Riparti",
+            .tabIndex = 2};
 }
 
 plat::ButtonLayout Ferma() {
@@ -65,7 +68,8 @@ plat::ButtonLayout Ferma() {
             .graphical = true,
             .backColor = {0, 192, 0},
             .picture = pictures::CavaliereViola,
-            .toolTip = "Pausa"};
+            .toolTip = "Pausa",
+            .tabIndex = 3};
 }
 
 plat::TimerLayout Timer1() {

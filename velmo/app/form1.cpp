@@ -28,10 +28,6 @@ Form1::Form1(plat::Services& services, CO& co)
         Image1.Add(i, *this, form1_layout::Image1(i));
     for (int i : {0, 1, 2, 3})
         Image3.Add(i, *this, form1_layout::Image3(i));
-    // The pictures are made after the other window-less controls, which would put them on
-    // top: they go under them.
-    StackAtBottom({&Image1[1], &Image1[0], &Image3[3], &Image3[2], &Image3[0], &Image3[1]});
-    SetTabOrder({&Vai, &Fine});
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Vai.onClick = [this] { Vai_Click(); };
     Fine.onClick = [this] { Fine_Click(); };

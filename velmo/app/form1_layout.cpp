@@ -17,12 +17,16 @@ plat::FormLayout Form1() {
             .backColor = plat::Colour{255, 192, 192}};
 }
 
+// The pictures are made after the other window-less controls, which would put them on
+// top: they lie under them, Image1(1) lowest, then Image1(0) and Image3 3, 2, 0, 1.
 plat::ImageLayout Image1(int index) {
     switch (index) {
     case 0:
-        return {.place = {120, 4560, 2280, 1815}, .picture = pictures::Inverno};
+        return {
+            .place = {120, 4560, 2280, 1815}, .picture = pictures::Inverno, .stackFromBottom = 1};
     case 1:
-        return {.place = {9600, 6480, 2280, 1815}, .picture = pictures::Inverno};
+        return {
+            .place = {9600, 6480, 2280, 1815}, .picture = pictures::Inverno, .stackFromBottom = 0};
     }
     plat::Raise(plat::ErrorCode::IndexOutOfRange);
 }
@@ -34,9 +38,12 @@ plat::ImageLayout Image3(int index) {
         {9360, 1320, 1170, 1035},
         {2640, 1320, 1170, 1035},
     };
+    static const int fromBottom[] = {4, 5, 3, 2};
     if (index < 0 || index > 3)
         plat::Raise(plat::ErrorCode::IndexOutOfRange);
-    return {.place = places[index], .picture = plat::pictures::Poinsettia};
+    return {.place = places[index],
+            .picture = plat::pictures::Poinsettia,
+            .stackFromBottom = fromBottom[index]};
 }
 
 plat::LabelLayout Label3() {
@@ -104,11 +111,15 @@ plat::ButtonLayout Vai() {
             .caption = "&Resetta",
             .graphical = true,
             .backColor = {255, 128, 128},
-            .picture = pictures::CavaliereRosso};
+            .picture = pictures::CavaliereRosso,
+            .tabIndex = 0};
 }
 
 plat::ButtonLayout Fine() {
-    return {.place = {10920, 1920, 735, 495}, .graphical = true, .picture = plat::pictures::Esci};
+    return {.place = {10920, 1920, 735, 495},
+            .graphical = true,
+            .picture = plat::pictures::Esci,
+            .tabIndex = 1};
 }
 
 plat::TimerLayout Timer1() {
