@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -164,6 +165,46 @@ TEST(AlarmGuiBuilds, OpenMaximisedShowingTheTimeOnTheirSide) {
             }
             EXPECT_TRUE(lancette);
         }
+    }
+}
+
+// "Rintocco" stands whole on one line inside its 113-pixel label, condensed where the
+// substitute face would overflow: its ink spans most of the room and reaches neither of
+// its edges.
+TEST(AlarmGuiLooks, RintoccoFitsItsLabel) {
+    const QRect rintocco = support::PixelRect(5160, 120, 1695, 495);
+    const auto giallo = [](QColor c) { return c.red() > 200 && c.green() > 100 && c.blue() < 100; };
+    const auto conta = [&](const QImage& shot, const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += giallo(shot.pixelColor(x, y));
+        return n;
+    };
+    const auto colonna = [&](int x) {
+        return QRect(x, rintocco.top() + 1, 1, rintocco.height() - 2);
+    };
+    for (const Programma* p : {&Lumaria, &Dravino}) {
+        SCOPED_TRACE(p->costruzione.Nome);
+        gui::XSession x;
+        ASSERT_TRUE(x.Ok());
+        ASSERT_TRUE(x.Launch(p->percorso));
+        ASSERT_FALSE(x.WaitForWindow(Finestra).isEmpty());
+        gui::Pause(500);
+        const QImage shot = x.Screenshot();
+        shot.save(QStringLiteral(SCREENSHOTS "/look-gui-") + QLatin1String(p->costruzione.Nome) +
+                  QStringLiteral("-rintocco.png"));
+        ASSERT_GT(conta(shot, rintocco), 100) << "the caption in its label";
+        // A caption that overflows is cut at the room's edges, a pixel inside the border.
+        EXPECT_EQ(conta(shot, colonna(rintocco.left() + 2)), 0);
+        EXPECT_EQ(conta(shot, colonna(rintocco.right() - 2)), 0);
+        int prima = rintocco.right(), ultima = rintocco.left();
+        for (int x = rintocco.left(); x <= rintocco.right(); ++x)
+            if (conta(shot, colonna(x)) > 0) {
+                prima = std::min(prima, x);
+                ultima = std::max(ultima, x);
+            }
+        EXPECT_GT(ultima - prima, rintocco.width() * 3 / 4) << "the whole caption";
     }
 }
 

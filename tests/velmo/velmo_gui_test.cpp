@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <functional>
@@ -42,12 +43,16 @@ int CountWithin(const QImage& shot, QColor colour, double fromRadius, double toR
     return n;
 }
 
-int CountIn(const QImage& shot, const QRect& area, QColor colour) {
+int CountIn(const QImage& shot, const QRect& area, const std::function<bool(QColor)>& counts) {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            n += shot.pixelColor(x, y) == colour;
+            n += counts(shot.pixelColor(x, y));
     return n;
+}
+
+int CountIn(const QImage& shot, const QRect& area, QColor colour) {
+    return CountIn(shot, area, [&](QColor c) { return c == colour; });
 }
 
 bool Within(int ms, const std::function<bool()>& ready) {
@@ -142,6 +147,33 @@ TEST(VelmoUnderAWindowManager, IsFullScreenAndOutOfTheTaskBar) {
     EXPECT_EQ(x.WindowGeometry(face), QRect(0, 0, 1920, 1080));
     ::kill(static_cast<pid_t>(wm.processId()), SIGTERM);
     wm.waitForFinished(3000);
+}
+
+// Vai's face is its back colour beside the picture and inside the focus ring, and the time
+// stands whole on one line inside Label1's 169 pixels, condensed where the wider substitute
+// face would overflow: its ink spans most of the room and reaches neither of its edges.
+TEST_F(VelmoGui, VaisFaceShowsItsColourAndTheTimeFitsItsLabel) {
+    const QRect vai = PixelRect(10920, 720, 735, 1215), time = PixelRect(5280, 2280, 2535, 855);
+    const auto ink = [](QColor c) { return c.red() > 200 && c.blue() < 160; };
+    QImage shot;
+    Within(2500, [&] {
+        shot = x.Screenshot();
+        return CountIn(shot, time, ink) > 300;
+    });
+    shot.save(QStringLiteral(SCREENSHOTS "/look-gui-velmo-ora.png"));
+    EXPECT_EQ(shot.pixelColor(vai.left() + 4, vai.top() + 10), QColor(255, 128, 128));
+    ASSERT_GT(CountIn(shot, time, ink), 300) << "the time in its label";
+    const auto column = [&](int x) { return QRect(x, time.top() + 1, 1, time.height() - 2); };
+    // A text that overflows is cut at the room's edges, a pixel inside the border.
+    EXPECT_EQ(CountIn(shot, column(time.left() + 2), ink), 0);
+    EXPECT_EQ(CountIn(shot, column(time.right() - 2), ink), 0);
+    int first = time.right(), last = time.left();
+    for (int x = time.left(); x <= time.right(); ++x)
+        if (CountIn(shot, column(x), ink) > 0) {
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    EXPECT_GT(last - first, time.width() * 4 / 5) << "the whole time, not a part of it";
 }
 
 TEST_F(VelmoGui, VaiOpensTheSetTimeWindowWhoseTickIsRefusedOneBoxAtATime) {
