@@ -5,6 +5,7 @@
 #include "alarm/costruzione.h"
 #include "alarm/digitale.h"
 #include "platform/runtime/datetime.h"
+#include "support/eventually.h"
 #include "support/test_services.h"
 #include "support/twips.h"
 #include "support/widget_of.h"
@@ -190,14 +191,24 @@ TEST(AlarmGuiLooks, RintoccoFitsItsLabel) {
         ASSERT_TRUE(x.Ok());
         ASSERT_TRUE(x.Launch(p->percorso));
         ASSERT_FALSE(x.WaitForWindow(Finestra).isEmpty());
-        gui::Pause(500);
-        const QImage shot = x.Screenshot();
+        // A caption that overflows is cut at the room's edges, a pixel inside the border.
+        const auto tagliata = [&](const QImage& shot) {
+            return conta(shot, colonna(rintocco.left() + 2)) +
+                   conta(shot, colonna(rintocco.right() - 2));
+        };
+        // Under load the screen may lag a moment behind the window: look again until the
+        // caption is drawn whole or the time is up.
+        QImage shot;
+        support::Eventually(
+            [&] {
+                shot = x.Screenshot();
+                return conta(shot, rintocco) > 100 && tagliata(shot) == 0;
+            },
+            5000);
         shot.save(QStringLiteral(SCREENSHOTS "/look-gui-") + QLatin1String(p->costruzione.Nome) +
                   QStringLiteral("-rintocco.png"));
         ASSERT_GT(conta(shot, rintocco), 100) << "the caption in its label";
-        // A caption that overflows is cut at the room's edges, a pixel inside the border.
-        EXPECT_EQ(conta(shot, colonna(rintocco.left() + 2)), 0);
-        EXPECT_EQ(conta(shot, colonna(rintocco.right() - 2)), 0);
+        EXPECT_EQ(tagliata(shot), 0) << "the caption cut at its label's edges";
         int prima = rintocco.right(), ultima = rintocco.left();
         for (int x = rintocco.left(); x <= rintocco.right(); ++x)
             if (conta(shot, colonna(x)) > 0) {

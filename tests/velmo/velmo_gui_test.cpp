@@ -155,18 +155,27 @@ TEST(VelmoUnderAWindowManager, IsFullScreenAndOutOfTheTaskBar) {
 TEST_F(VelmoGui, VaisFaceShowsItsColourAndTheTimeFitsItsLabel) {
     const QRect vai = PixelRect(10920, 720, 735, 1215), time = PixelRect(5280, 2280, 2535, 855);
     const auto ink = [](QColor c) { return c.red() > 200 && c.blue() < 160; };
+    const auto column = [&](int x) { return QRect(x, time.top() + 1, 1, time.height() - 2); };
+    const auto face = [&](const QImage& shot) {
+        return shot.pixelColor(vai.left() + 4, vai.top() + 10);
+    };
+    // A text that overflows is cut at the room's edges, a pixel inside the border.
+    const auto cut = [&](const QImage& shot) {
+        return CountIn(shot, column(time.left() + 2), ink) +
+               CountIn(shot, column(time.right() - 2), ink);
+    };
+    // Under load the screen may lag a moment behind the window: look again until all is
+    // drawn or the time is up.
     QImage shot;
-    Within(2500, [&] {
+    Within(5000, [&] {
         shot = x.Screenshot();
-        return CountIn(shot, time, ink) > 300;
+        return CountIn(shot, time, ink) > 300 && face(shot) == QColor(255, 128, 128) &&
+               cut(shot) == 0;
     });
     shot.save(QStringLiteral(SCREENSHOTS "/look-gui-velmo-ora.png"));
-    EXPECT_EQ(shot.pixelColor(vai.left() + 4, vai.top() + 10), QColor(255, 128, 128));
+    EXPECT_EQ(face(shot), QColor(255, 128, 128));
     ASSERT_GT(CountIn(shot, time, ink), 300) << "the time in its label";
-    const auto column = [&](int x) { return QRect(x, time.top() + 1, 1, time.height() - 2); };
-    // A text that overflows is cut at the room's edges, a pixel inside the border.
-    EXPECT_EQ(CountIn(shot, column(time.left() + 2), ink), 0);
-    EXPECT_EQ(CountIn(shot, column(time.right() - 2), ink), 0);
+    EXPECT_EQ(cut(shot), 0) << "the time cut at its label's edges";
     int first = time.right(), last = time.left();
     for (int x = time.left(); x <= time.right(); ++x)
         if (CountIn(shot, column(x), ink) > 0) {
