@@ -26,20 +26,10 @@ esac
 [ -x "$bin" ] || { echo "$bin is not built (cmake --build $build)" >&2; exit 1; }
 
 work="$(mktemp -d /tmp/soak-$program.XXXXXX)"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # The program must never be able to set this machine's clock from here, nor reach a bus.
 source "$ROOT/scripts/confined.sh"
+trap 'end_private_session "$work"' EXIT
 start_private_xvfb "$work"
-xvfb_pid=$XVFB_PID
 disp=$XVFB_DISPLAY
 DISPLAY="$disp" start_confined "$bin" "${probe[@]}" >"$work/out" 2>/dev/null
 app_pid=$CONFINED_PID

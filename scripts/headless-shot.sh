@@ -11,20 +11,10 @@ mkdir -p "$out_dir"
 shot="$out_dir/$name.png"
 
 work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # The program must never be able to set this machine's clock from here, nor reach a bus.
 source "$ROOT/scripts/confined.sh"
+trap 'end_private_session "$work"' EXIT
 start_private_xvfb "$work"
-xvfb_pid=$XVFB_PID
 disp=$XVFB_DISPLAY
 DISPLAY="$disp" start_confined "$bin" >/dev/null 2>&1
 app_pid=$CONFINED_PID

@@ -12,18 +12,9 @@
 
 namespace {
 
+using formtest::ExpectCaptionFits;
 using formtest::InkOf;
 using pandeotest::Finestra;
-
-// A bordered label's text keeps the pixel inside the border clear on either side.
-void ExpectFits(plat::Label& label, const std::string& caption) {
-    label.SetCaption(caption);
-    const auto ink =
-        InkOf(support::WidgetOf(label), formtest::InsideBorder(support::WidgetOf(label)));
-    EXPECT_GT(ink.pixels, 0) << caption;
-    EXPECT_FALSE(ink.atTheSides) << caption;
-    EXPECT_EQ(ink.lines, 1) << caption;
-}
 
 TEST(Didascalie, EveryMonthTitleStandsOnOneLineInsideMese) {
     Finestra f;
@@ -36,7 +27,7 @@ TEST(Didascalie, EveryMonthTitleStandsOnOneLineInsideMese) {
         anni.push_back(frazione);
     for (double anno : anni)
         for (int mese = 1; mese <= 12; ++mese)
-            ExpectFits(f.form.Mese, calendario.componiMese(mese, anno).titolo);
+            ExpectCaptionFits(f.form.Mese, calendario.componiMese(mese, anno).titolo);
 }
 
 TEST(Didascalie, HeadingsAndCountsStandInsideTheirBorders) {
@@ -45,11 +36,11 @@ TEST(Didascalie, HeadingsAndCountsStandInsideTheirBorders) {
     for (plat::Label* l : {&w.Domenica, &w.Lunedì, &w.Martedì, &w.Mercoledì, &w.Giovedì, &w.Venerdì,
                            &w.Sabato, &w.GM, &w.Testo, &w.Bisestile}) {
         l->SetVisible(true);
-        ExpectFits(*l, l->Caption());
+        ExpectCaptionFits(*l, l->Caption());
     }
     w.Giorni.SetVisible(true);
     for (const char* giorni : {"28", "29", "30", "31"})
-        ExpectFits(w.Giorni, giorni);
+        ExpectCaptionFits(w.Giorni, giorni);
 }
 
 // The date boxes, with a date alone and with a date and a time. A text box shows its text

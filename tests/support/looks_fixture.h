@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/forms/label.h"
 #include "support/forms_fixture.h"
 
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace formtest {
 
@@ -87,6 +89,16 @@ inline Ink InkOf(QWidget& control, const QRect& interior) {
 // A bordered label's interior: inside its one-pixel border.
 inline QRect InsideBorder(const QWidget& label) {
     return label.rect().adjusted(1, 1, -1, -1);
+}
+
+// Sets a bordered label's caption and checks that its text stands on one line and keeps the
+// pixel inside the border clear on either side.
+inline void ExpectCaptionFits(plat::Label& label, const std::string& caption) {
+    label.SetCaption(caption);
+    const auto ink = InkOf(support::WidgetOf(label), InsideBorder(support::WidgetOf(label)));
+    EXPECT_GT(ink.pixels, 0) << caption;
+    EXPECT_FALSE(ink.atTheSides) << caption;
+    EXPECT_EQ(ink.lines, 1) << caption;
 }
 
 } // namespace formtest

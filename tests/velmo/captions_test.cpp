@@ -9,16 +9,7 @@
 
 namespace {
 
-using formtest::InkOf;
-
-void ExpectFits(plat::Label& label, const std::string& caption) {
-    label.SetCaption(caption);
-    const auto ink =
-        InkOf(support::WidgetOf(label), formtest::InsideBorder(support::WidgetOf(label)));
-    EXPECT_GT(ink.pixels, 0) << caption;
-    EXPECT_FALSE(ink.atTheSides) << caption;
-    EXPECT_EQ(ink.lines, 1) << caption;
-}
+using formtest::ExpectCaptionFits;
 
 // Each hour with each minute, the seconds going round with them, so that every value of
 // every field shows and every first digit meets every last one; the ink of a time reaches
@@ -29,8 +20,8 @@ TEST(Captions, TimesOfDayStandInsideTheClockLabel) {
     for (int hour = 0; hour < 24; ++hour) {
         for (int minute = 0; minute < 60; ++minute) {
             const int second = (minute + hour) % 60;
-            ExpectFits(v.form1.Label1,
-                       plat::DateTimeText(plat::DateTime{plat::TimeSerial(hour, minute, second)}));
+            ExpectCaptionFits(v.form1.Label1, plat::DateTimeText(plat::DateTime{
+                                                  plat::TimeSerial(hour, minute, second)}));
         }
     }
 }
@@ -42,7 +33,7 @@ TEST(Captions, TheDateStandsInsideTheSetTimeLabel) {
     for (int year : {2000, 2011, 2022, 2033, 2044, 2055, 2066, 2077, 2088, 2099}) {
         for (double day = plat::DateSerial(year, 1, 1); day < plat::DateSerial(year + 1, 1, 1);
              ++day)
-            ExpectFits(v.co.Label, plat::ShortDateText(plat::DateTime{day}));
+            ExpectCaptionFits(v.co.Label, plat::ShortDateText(plat::DateTime{day}));
     }
 }
 
