@@ -154,7 +154,9 @@ TEST(VelmoUnderAWindowManager, IsFullScreenAndOutOfTheTaskBar) {
 // face would overflow: its ink spans most of the room and reaches neither of its edges.
 TEST_F(VelmoGui, VaisFaceShowsItsColourAndTheTimeFitsItsLabel) {
     const QRect vai = PixelRect(10920, 720, 735, 1215), time = PixelRect(5280, 2280, 2535, 855);
-    const auto ink = [](QColor c) { return c.red() > 200 && c.blue() < 160; };
+    // The time's orange and its blends with the pink face, not the yellow minute hand, which
+    // crosses the label in the minutes before the hour.
+    const auto ink = [](QColor c) { return c.red() > 200 && c.green() < 185 && c.blue() < 160; };
     const auto column = [&](int x) { return QRect(x, time.top() + 1, 1, time.height() - 2); };
     const auto face = [&](const QImage& shot) {
         return shot.pixelColor(vai.left() + 4, vai.top() + 10);
