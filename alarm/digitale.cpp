@@ -7,10 +7,10 @@
 namespace allarme {
 
 Digitale::Digitale(plat::Services& services, const Costruzione& costruzione)
-    : Digitale(services, costruzione, Layout(costruzione)) {}
+    : Digitale(services, costruzione, LayoutDigitale(costruzione)) {}
 
 Digitale::Digitale(plat::Services& services, const Costruzione& costruzione,
-                   const LayoutDigitale& layout)
+                   const DigitaleLayout& layout)
     : Form(services, layout.Finestra), Text1(*this, layout.Text1), Fine(*this, layout.Fine),
       Timer1(*this, layout.Timer1), VELMO(*this, layout.VELMO), Label8(*this, layout.Label8),
       Label3(*this, layout.Label3), Label6(*this, layout.Label6), Label4(*this, layout.Label4),

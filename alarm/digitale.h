@@ -40,7 +40,7 @@ class Digitale : public plat::Form {
 
   private:
     Digitale(plat::Services& services, const Costruzione& costruzione,
-             const LayoutDigitale& layout);
+             const DigitaleLayout& layout);
     clockcore::PassiTick PassiDelTick();
     // The keys that reach the handlers, and the controls' names for screen readers.
     void Accessi();

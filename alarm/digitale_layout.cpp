@@ -2,6 +2,7 @@
 #include "alarm/digitale_layout.h"
 
 #include "platform/pictures/pictures.h"
+#include "platform/runtime/failure.h"
 
 namespace allarme {
 
@@ -21,51 +22,63 @@ plat::LabelLayout Numerale(float left, float top, const char* caption) {
             .alignment = plat::Alignment::Centre};
 }
 
+DigitaleLayout Costruisci(const Costruzione& c) {
+    return {
+        .Finestra = {.caption = "Orologio Digitale.",
+                     .clientWidth = 11880,
+                     .clientHeight = 8595,
+                     .windowState = plat::WindowState::Maximised,
+                     .maxButton = false,
+                     .font = SansSerif(24),
+                     // The grey the load gives it, from the start: the surface is then filled
+                     // once, not twice, before the window first shows.
+                     .backColor = plat::PaletteColour(7)},
+        .Text1 = {.place = {c.Messaggi.left, c.Messaggi.top, 2775, 285},
+                  .font = SansSerif(8.25f),
+                  .alignment = plat::Alignment::Centre},
+        .Fine = {.place = {6960, 360, 495, 255},
+                 .font = SansSerif(8.25f),
+                 .graphical = true,
+                 .backColor = {255, 128, 128},
+                 .picture = plat::pictures::Esci},
+        .Timer1 = {.interval = c.Intervallo, .enabled = true},
+        .VELMO = {.place = {5160, 120, 1695, 495},
+                  .caption = "Rintocco",
+                  .font = SansSerif(18),
+                  .foreColor = {255, 255, 0},
+                  .backColor = plat::Colour{255, 0, 0},
+                  .border = true,
+                  .alignment = plat::Alignment::Centre},
+        .Label8 = {.place = {c.Aiuto.left, c.Aiuto.top, 2775, 1095},
+                   .caption = "Clicca sul form per la sveglia, se clicchi Rintocco verifichi "
+                              "l'isomorfismo tenporale alla Ilvo Brassani e Ortensio Pelucchi.",
+                   .font = SansSerif(9.75f),
+                   .foreColor = {0, 64, 0},
+                   .border = true,
+                   .alignment = plat::Alignment::Centre},
+        .Label3 = Numerale(5760, 840, "12"),
+        .Label6 = Numerale(9240, 4200, "3"),
+        .Label4 = Numerale(5760, 7560, "6"),
+        .Label5 = Numerale(2280, 4200, "9"),
+        .Label2 = {.place = {c.Lettura.left, c.Lettura.top, 2775, 735},
+                   .foreColor = {0, 0, 192},
+                   .border = true,
+                   .alignment = plat::Alignment::Centre},
+    };
+}
+
 } // namespace
 
-LayoutDigitale Layout(const Costruzione& c) {
-    LayoutDigitale l;
-    l.Finestra = {.caption = "Orologio Digitale.",
-                  .clientWidth = 11880,
-                  .clientHeight = 8595,
-                  .windowState = plat::WindowState::Maximised,
-                  .maxButton = false,
-                  .font = SansSerif(24),
-                  // The grey the load gives it, from the start: the surface is then filled
-                  // once, not twice, before the window first shows.
-                  .backColor = plat::PaletteColour(7)};
-    l.Text1 = {.place = {c.Messaggi.left, c.Messaggi.top, 2775, 285},
-               .font = SansSerif(8.25f),
-               .alignment = plat::Alignment::Centre};
-    l.Fine = {.place = {6960, 360, 495, 255},
-              .font = SansSerif(8.25f),
-              .graphical = true,
-              .backColor = {255, 128, 128},
-              .picture = plat::pictures::Esci};
-    l.Timer1 = {.interval = c.Intervallo, .enabled = true};
-    l.VELMO = {.place = {5160, 120, 1695, 495},
-               .caption = "Rintocco",
-               .font = SansSerif(18),
-               .foreColor = {255, 255, 0},
-               .backColor = plat::Colour{255, 0, 0},
-               .border = true,
-               .alignment = plat::Alignment::Centre};
-    l.Label8 = {.place = {c.Aiuto.left, c.Aiuto.top, 2775, 1095},
-                .caption = "Clicca sul form per la sveglia, se clicchi Rintocco verifichi "
-                           "l'isomorfismo tenporale alla Ilvo Brassani e Ortensio Pelucchi.",
-                .font = SansSerif(9.75f),
-                .foreColor = {0, 64, 0},
-                .border = true,
-                .alignment = plat::Alignment::Centre};
-    l.Label3 = Numerale(5760, 840, "12");
-    l.Label6 = Numerale(9240, 4200, "3");
-    l.Label4 = Numerale(5760, 7560, "6");
-    l.Label5 = Numerale(2280, 4200, "9");
-    l.Label2 = {.place = {c.Lettura.left, c.Lettura.top, 2775, 735},
-                .foreColor = {0, 0, 192},
-                .border = true,
-                .alignment = plat::Alignment::Centre};
-    return l;
+const DigitaleLayout& LayoutDigitale(const Costruzione& c) {
+    if (&c == &Lumaria) {
+        static const DigitaleLayout lumaria = Costruisci(Lumaria);
+        return lumaria;
+    }
+    if (&c == &Dravino) {
+        static const DigitaleLayout dravino = Costruisci(Dravino);
+        return dravino;
+    }
+    plat::Raise(plat::ErrorCode::IndexOutOfRange);
 }
 
 } // namespace allarme

@@ -4,10 +4,13 @@
 #include "alarm/costruzione.h"
 #include "platform/forms/layout.h"
 
+// The window of the alarm clock and its controls as drawn, for one build. One struct holds
+// all of it, built once for each build on first use and never changed: the form's
+// constructor only makes each control from its entry, so the look is read in one place
+// and every Digitale of a build starts from the same table.
 namespace allarme {
 
-// The window of the alarm clock and its controls as drawn, for one build.
-struct LayoutDigitale {
+struct DigitaleLayout {
     plat::FormLayout Finestra;
     plat::TextBoxLayout Text1;
     plat::ButtonLayout Fine;
@@ -18,6 +21,7 @@ struct LayoutDigitale {
     plat::LabelLayout Label2;
 };
 
-LayoutDigitale Layout(const Costruzione& c);
+// The table of Lumaria or of Dravino; any other build fails with IndexOutOfRange.
+const DigitaleLayout& LayoutDigitale(const Costruzione& c);
 
 } // namespace allarme

@@ -6,9 +6,11 @@
 
 namespace sveglia {
 
-Sveglia::Sveglia(plat::Services& services)
-    : Form(services, Layout().Finestra), Richiamo(*this, Layout().Richiamo),
-      Ora(*this, Layout().Ora), Basta(*this, Layout().Basta), Suono(*this, Layout().Suono) {
+Sveglia::Sveglia(plat::Services& services) : Sveglia(services, LayoutSveglia()) {}
+
+Sveglia::Sveglia(plat::Services& services, const SvegliaLayout& layout)
+    : Form(services, layout.Finestra), Richiamo(*this, layout.Richiamo), Ora(*this, layout.Ora),
+      Basta(*this, layout.Basta), Suono(*this, layout.Suono) {
     Suono.onTimer = [this] { Suono_Timer(); };
     Basta.onClick = [this] { Basta_Click(); };
 }

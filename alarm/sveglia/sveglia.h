@@ -8,6 +8,8 @@
 
 namespace sveglia {
 
+struct SvegliaLayout;
+
 // The alarm that the alarm clock starts when its time comes: it shows when it rang, plays
 // the desktop's alarm sound again and again, puts a notification on the desktop and calls
 // for the user, until the user has had enough. Where the alarm sound cannot be heard it
@@ -26,6 +28,7 @@ class Sveglia : public plat::Form {
     void Form_Activate() override;
 
   private:
+    Sveglia(plat::Services& services, const SvegliaLayout& layout);
     void Suono_Inudibile();
     void Suono_Timer();
     void Basta_Click();

@@ -3,10 +3,12 @@
 
 #include "platform/forms/layout.h"
 
+// The alarm's window as drawn. One struct holds all of it, built once on first use and
+// never changed: the form's constructor only makes each control from its entry, so the
+// look is read in one place and every Sveglia made starts from the same table.
 namespace sveglia {
 
-// The alarm's window as drawn.
-struct LayoutSveglia {
+struct SvegliaLayout {
     plat::FormLayout Finestra;
     plat::LabelLayout Richiamo; // "Sveglia!"
     plat::LabelLayout Ora;      // the time it rang
@@ -14,6 +16,6 @@ struct LayoutSveglia {
     plat::TimerLayout Suono;
 };
 
-LayoutSveglia Layout();
+const SvegliaLayout& LayoutSveglia();
 
 } // namespace sveglia

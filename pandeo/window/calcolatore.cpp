@@ -9,26 +9,27 @@
 
 namespace pandeo {
 
-Calcolatore::Calcolatore(plat::Services& services)
-    : Form(services, LayoutCalcolatore().Modulo), MES(*this, LayoutCalcolatore().MES),
-      ANN(*this, LayoutCalcolatore().ANN), Calcola(*this, LayoutCalcolatore().Calcola),
-      Cancella(*this, LayoutCalcolatore().Cancella), Fine(*this, LayoutCalcolatore().Fine),
-      Domenica(*this, LayoutCalcolatore().Domenica), Lunedì(*this, LayoutCalcolatore().Lunedì),
-      Martedì(*this, LayoutCalcolatore().Martedì), Mercoledì(*this, LayoutCalcolatore().Mercoledì),
-      Giovedì(*this, LayoutCalcolatore().Giovedì), Venerdì(*this, LayoutCalcolatore().Venerdì),
-      Sabato(*this, LayoutCalcolatore().Sabato), Giorni(*this, LayoutCalcolatore().Giorni),
-      GM(*this, LayoutCalcolatore().GM), Mese(*this, LayoutCalcolatore().Mese),
-      Testo(*this, LayoutCalcolatore().Testo), Etichetta(*this, LayoutCalcolatore().Etichetta),
-      Bisestile(*this, LayoutCalcolatore().Bisestile), Label1(*this, LayoutCalcolatore().Label1),
-      Giorno(*this, LayoutCalcolatore().Giorno), Datazione(*this, LayoutCalcolatore().Datazione),
-      Readout(*this, LayoutCalcolatore().Readout), Cancel(*this, LayoutCalcolatore().Cancel),
-      CancelEntry(*this, LayoutCalcolatore().CancelEntry),
-      Decimal(*this, LayoutCalcolatore().Decimal), Percent(*this, LayoutCalcolatore().Percent),
-      Label2(*this, LayoutCalcolatore().Label2), Timer1(*this, LayoutCalcolatore().Timer1),
-      Image4(*this, LayoutCalcolatore().Image4),
-      Orologio(*this, plat::SurfacePart::Role::Graphic, "Orologio"),
-      etichetteCalendario_{&Lunedì, &Martedì, &Mercoledì, &Giovedì, &Venerdì,   &Sabato, &Domenica,
-                           &GM,     &Mese,    &Giorni,    &Testo,   &Etichetta, &Label1},
+Calcolatore::Calcolatore(plat::Services& services) : Calcolatore(services, LayoutCalcolatore()) {}
+
+Calcolatore::Calcolatore(plat::Services& services, const CalcolatoreLayout& layout)
+    : Form(services, layout.Modulo), MES(*this, layout.MES), ANN(*this, layout.ANN),
+      Calcola(*this, layout.Calcola), Cancella(*this, layout.Cancella), Fine(*this, layout.Fine),
+      Domenica(*this, layout.Domenica), Lunedì(*this, layout.Lunedì),
+      Martedì(*this, layout.Martedì), Mercoledì(*this, layout.Mercoledì),
+      Giovedì(*this, layout.Giovedì), Venerdì(*this, layout.Venerdì), Sabato(*this, layout.Sabato),
+      Giorni(*this, layout.Giorni), GM(*this, layout.GM), Mese(*this, layout.Mese),
+      Testo(*this, layout.Testo), Etichetta(*this, layout.Etichetta),
+      Bisestile(*this, layout.Bisestile), Label1(*this, layout.Label1),
+      Giorno(*this, layout.Giorno), Datazione(*this, layout.Datazione),
+      Readout(*this, layout.Readout), Cancel(*this, layout.Cancel),
+      CancelEntry(*this, layout.CancelEntry), Decimal(*this, layout.Decimal),
+      Percent(*this, layout.Percent), Label2(*this, layout.Label2), Timer1(*this, layout.Timer1),
+      Image4(*this, layout.Image4), Orologio(*this, plat::SurfacePart::Role::Graphic, "Orologio"),
+      Number(*this, layout.Number), Operator(*this, layout.Operator), Image3(*this, layout.Image3),
+      Image1(*this, layout.Image1), etichetteCalendario_{&Lunedì,  &Martedì, &Mercoledì, &Giovedì,
+                                                         &Venerdì, &Sabato,  &Domenica,  &GM,
+                                                         &Mese,    &Giorni,  &Testo,     &Etichetta,
+                                                         &Label1},
       nascosti_{&Lunedì,    &Martedì, &Mercoledì, &Giovedì, &Venerdì, &Sabato,
                 &Domenica,  &GM,      &Mese,      &Giorni,  &Testo,   &Etichetta,
                 &Bisestile, &Giorno,  &Datazione, &Label1},
@@ -41,16 +42,6 @@ Calcolatore::Calcolatore(plat::Services& services)
                      Giorno.SetText(plat::DateTimeText(this->services().CurrentDate()));
                  },
              .ScriviLettura = [this](const std::string& lettura) { Label2.SetCaption(lettura); }}) {
-    const CalcolatoreLayout& layout = LayoutCalcolatore();
-    for (int i = 0; i < 10; ++i)
-        Number.Add(i, *this, layout.Number[i]);
-    for (int i = 0; i < 5; ++i)
-        Operator.Add(i, *this, layout.Operator[i]);
-    for (int i = 0; i < 2; ++i) {
-        Image3.Add(i, *this, layout.Image3[i]);
-        Image1.Add(i, *this, layout.Image1[i]);
-    }
-
     Cancella.onClick = [this] { Cancella_Click(); };
     Fine.onClick = [this] { Fine_Click(); };
     Calcola.onClick = [this] { Calcola_Click(); };

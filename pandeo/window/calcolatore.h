@@ -17,6 +17,8 @@
 
 namespace pandeo {
 
+struct CalcolatoreLayout;
+
 // The one window of the calendar-calculator: the perpetual calendar printed on a click
 // of the form, the pocket calculator's keypad, the days from a typed date to today and
 // the painted clock panel, all on one surface.
@@ -30,14 +32,16 @@ class Calcolatore : public plat::Form {
     plat::Label Giorni, GM, Mese, Testo, Etichetta, Bisestile, Label1;
     plat::TextBox Giorno, Datazione;
     plat::Label Readout;
-    plat::ControlArray<plat::CommandButton> Number, Operator;
     plat::CommandButton Cancel, CancelEntry, Decimal, Percent;
     plat::Label Label2;
     plat::Timer Timer1;
-    plat::ControlArray<plat::Image> Image3, Image1;
     plat::Image Image4;
     // The painted clock, as screen readers are told of it.
     plat::SurfacePart Orologio;
+    // Made after the single controls: a control made later lies above one made earlier,
+    // and screen readers meet the controls in the order they were made.
+    plat::ControlArray<plat::CommandButton> Number, Operator;
+    plat::ControlArray<plat::Image> Image3, Image1;
 
   protected:
     void Form_Load() override;
@@ -45,6 +49,7 @@ class Calcolatore : public plat::Form {
     void Form_Click() override;
 
   private:
+    Calcolatore(plat::Services& services, const CalcolatoreLayout& layout);
     // The keys that reach the handlers, and the controls' names for screen readers.
     void Accessi();
     void pulisci();

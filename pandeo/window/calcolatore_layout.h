@@ -5,10 +5,13 @@
 
 #include <array>
 
+// How the calendar-calculator's window is drawn: places and sizes in twips, captions,
+// colours and fonts of the form and of every control, and the tab order. One struct holds
+// all of it, built once on first use and never changed: the form's constructor only makes
+// each control from its entry, so the look is read in one place and every Calcolatore
+// made starts from the same table.
 namespace pandeo {
 
-// How the calendar-calculator's window is drawn: places and sizes in twips, captions,
-// colours and fonts of the form and of every control.
 struct CalcolatoreLayout {
     plat::FormLayout Modulo;
 

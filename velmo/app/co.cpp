@@ -6,11 +6,12 @@
 
 namespace velmo {
 
-CO::CO(plat::Services& services)
-    : Form(services, co_layout::CO()), Text(*this, co_layout::Text()),
-      Label(*this, co_layout::Label()), Azzera(*this, co_layout::Azzera()),
-      GO(*this, co_layout::GO()), Ferma(*this, co_layout::Ferma()),
-      Timer1(*this, co_layout::Timer1()) {
+CO::CO(plat::Services& services) : CO(services, LayoutCO()) {}
+
+CO::CO(plat::Services& services, const COLayout& layout)
+    : Form(services, layout.CO), Text(*this, layout.Text), Label(*this, layout.Label),
+      Azzera(*this, layout.Azzera), GO(*this, layout.GO), Ferma(*this, layout.Ferma),
+      Timer1(*this, layout.Timer1) {
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Ferma.onClick = [this] { Ferma_Click(); };
     GO.onClick = [this] { GO_Click(); };

@@ -9,6 +9,8 @@
 
 namespace velmo {
 
+struct COLayout;
+
 // The set-time window: shows the time every second in a text box and sets the computer's
 // time of day from whatever that box comes to show, typed or written by its own timer.
 class CO : public plat::Form {
@@ -26,6 +28,7 @@ class CO : public plat::Form {
     void Form_Load() override;
 
   private:
+    CO(plat::Services& services, const COLayout& layout);
     void Timer1_Timer();
     void Ferma_Click();
     void GO_Click();

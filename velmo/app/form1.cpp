@@ -16,18 +16,15 @@ void PosaPunta(plat::Line& linea, Punto punta) {
 
 } // namespace
 
-Form1::Form1(plat::Services& services, CO& co)
-    : Form(services, form1_layout::Form1()), Label3(*this, form1_layout::Label3()),
-      Label2(*this, form1_layout::Label2()), Shape1(*this, form1_layout::Shape1()),
-      Line3(*this, form1_layout::Line3()), Line2(*this, form1_layout::Line2()),
-      Line1(*this, form1_layout::Line1()), Label1(*this, form1_layout::Label1()),
-      Vai(*this, form1_layout::Vai()), Fine(*this, form1_layout::Fine()),
-      Timer1(*this, form1_layout::Timer1()),
-      Quadrante(*this, plat::SurfacePart::Role::Graphic, "Orologio"), CO_(co) {
-    for (int i : {0, 1})
-        Image1.Add(i, *this, form1_layout::Image1(i));
-    for (int i : {0, 1, 2, 3})
-        Image3.Add(i, *this, form1_layout::Image3(i));
+Form1::Form1(plat::Services& services, CO& co) : Form1(services, co, LayoutForm1()) {}
+
+Form1::Form1(plat::Services& services, CO& co, const Form1Layout& layout)
+    : Form(services, layout.Form1), Image1(*this, layout.Image1), Image3(*this, layout.Image3),
+      Label3(*this, layout.Label3), Label2(*this, layout.Label2), Shape1(*this, layout.Shape1),
+      Line3(*this, layout.Line3), Line2(*this, layout.Line2), Line1(*this, layout.Line1),
+      Label1(*this, layout.Label1), Vai(*this, layout.Vai), Fine(*this, layout.Fine),
+      Timer1(*this, layout.Timer1), Quadrante(*this, plat::SurfacePart::Role::Graphic, "Orologio"),
+      CO_(co) {
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Vai.onClick = [this] { Vai_Click(); };
     Fine.onClick = [this] { Fine_Click(); };

@@ -14,6 +14,7 @@
 namespace velmo {
 
 class CO;
+struct Form1Layout;
 
 // The wall clock's full-screen window: the face, whose hands are line controls moved
 // every second over a tick ring drawn anew every second, the digital time, the pictures
@@ -42,6 +43,7 @@ class Form1 : public plat::Form {
     void Form_Load() override;
 
   private:
+    Form1(plat::Services& services, CO& co, const Form1Layout& layout);
     // The keys that reach the handlers, and the controls' names for screen readers.
     void Accessi();
     void Timer1_Timer();
