@@ -36,7 +36,9 @@ void RemoveButtonPictures(QDialog& box) {
 QWidget* BoxOwner(const OpenForms& forms) {
     // Qt's own active window is null for a moment after a modal box closes; the program's
     // active form is not.
-    if (Form* form = forms.Active(); form && detail::WidgetAccess::Of(*form).isVisible())
+    // Every form a program registers is one of its windows.
+    if (Form* form = static_cast<Form*>(forms.Active());
+        form && detail::WidgetAccess::Of(*form).isVisible())
         return &detail::WidgetAccess::Of(*form);
     return QApplication::activeWindow();
 }

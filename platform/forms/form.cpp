@@ -91,7 +91,7 @@ void Form::ApplyWindowFlags() {
 }
 
 void Form::Register(Control& control, bool windowed, ControlOrder order) {
-    rules_.Register(control);
+    controls_.push_back(&control);
     parts_->window.WatchKeys(detail::WidgetAccess::Of(control));
     if (windowed)
         windowed_.push_back(&control);
@@ -121,7 +121,6 @@ void Form::ApplyControlOrders() {
     for (size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(&detail::WidgetAccess::Of(*tabOrder_[i - 1].second),
                              &detail::WidgetAccess::Of(*tabOrder_[i].second));
-    rules_.SetFirstFocus(tabOrder_.empty() ? nullptr : tabOrder_.front().second);
     SortByNumber(stackFromBottom_);
     for (auto c = stackFromBottom_.rbegin(); c != stackFromBottom_.rend(); ++c)
         detail::WidgetAccess::Of(*c->second).lower();
@@ -129,6 +128,17 @@ void Form::ApplyControlOrders() {
 
 void Form::Dispatch(const std::function<void()>& handler) {
     rules_.Dispatch(handler);
+}
+
+void Form::ResetToLayout() {
+    for (Control* c : controls_)
+        c->Reset();
+    ClearSurface();
+}
+
+void Form::HandlerDone() {
+    FlushDrawing();
+    TellPrintedText();
 }
 
 void Form::Clicked() {

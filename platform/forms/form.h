@@ -2,9 +2,9 @@
 #pragma once
 
 #include "platform/forms/control.h"
-#include "platform/forms/form_rules.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/layout.h"
+#include "platform/runtime/form_rules.h"
 #include "platform/runtime/printed_text.h"
 #include "platform/runtime/services.h"
 #include "platform/runtime/surface.h"
@@ -31,7 +31,7 @@ struct WidgetAccess;
 // A top-level window of a program, with its persistent surface (the form is the surface
 // the handlers draw and print on; it holds the surface that keeps the drawing), its
 // controls and its events. Subclasses override the event handlers they have.
-class Form : public Surface {
+class Form : public Surface, public RuledForm {
   public:
     Form(Services& services, FormLayout layout);
     ~Form() override;
@@ -108,7 +108,7 @@ class Form : public Surface {
     PictureCache& pictures();
     void Register(Control& control, bool windowed, ControlOrder order);
     void Register(Timer& timer);
-    void TimerDue(Timer& timer) { rules_.TimerDue(timer); }
+    void TimerDue(RuledTimer& timer) { rules_.TimerDue(timer); }
     void Register(SurfacePart& part);
     void Unregister(SurfacePart& part);
     const std::vector<SurfacePart*>& SurfaceParts() const { return surfaceParts_; }
@@ -117,13 +117,10 @@ class Form : public Surface {
     void WindowActivated();
 
   protected:
-    virtual void Form_Load() {}
-    virtual void Form_Activate() {}
     virtual void Form_Click() {}
 
   private:
     friend class FormWidget;
-    friend class FormRules;
     friend struct detail::WidgetAccess;
     struct Parts;
     QWidget& widget();
@@ -141,12 +138,15 @@ class Form : public Surface {
     Control* ControlOf(const QWidget* widget) const;
     // After a handler: a new printed text is told to screen readers.
     void TellPrintedText();
-    // When the form opens with no control to focus: the window, if it is a tab stop.
-    void FocusWindowAtOpening();
+    // The first control of the tab order, else the window if it is a tab stop.
+    void FocusAtOpening() override;
+    void ResetToLayout() override;
+    void HandlerDone() override;
 
     Services& services_;
     FormLayout layout_;
     FormRules rules_;
+    std::vector<Control*> controls_;
     std::vector<Control*> windowed_;
     std::vector<std::pair<int, Control*>> tabOrder_;
     std::vector<std::pair<int, Control*>> stackFromBottom_;

@@ -61,17 +61,18 @@ void Form::SetWindowTabStop() {
     widget().setFocusPolicy(Qt::StrongFocus);
 }
 
-void Form::FocusWindowAtOpening() {
-    if (windowTabStop_)
+void Form::FocusAtOpening() {
+    if (!tabOrder_.empty())
+        tabOrder_.front().second->SetFocus();
+    else if (windowTabStop_)
         widget().setFocus(Qt::OtherFocusReason);
 }
 
 Control* Form::ControlOf(const QWidget* widget) const {
-    const std::vector<Control*>& controls = rules_.Controls();
-    const auto it = std::find_if(controls.begin(), controls.end(), [widget](Control* c) {
+    const auto it = std::find_if(controls_.begin(), controls_.end(), [widget](Control* c) {
         return &detail::WidgetAccess::Of(*c) == widget;
     });
-    return it == controls.end() ? nullptr : *it;
+    return it == controls_.end() ? nullptr : *it;
 }
 
 bool Form::KeyPressed(QWidget* focus, const Key& key) {

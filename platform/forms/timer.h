@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/forms/layout.h"
+#include "platform/runtime/form_rules.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ class Form;
 // follow absolute deadlines, so a 1 ms timer delivers close to 1000 a second. The handler
 // is never re-entered: a tick due while it still runs (inside a modal box it opened) is
 // dropped.
-class Timer {
+class Timer : public RuledTimer {
   public:
     Timer(Form& form, TimerLayout layout);
     ~Timer();
@@ -28,14 +29,10 @@ class Timer {
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
 
-    std::function<void()> onTimer;
-
-    // For the form.
-    void FormLoaded();
-    void FormUnloaded();
-
   private:
-    friend class FormRules;
+    void FormLoaded() override;
+    void FormUnloaded() override;
+    bool Running() const override { return running_ && enabled_; }
     void Arm();
     void Expired();
 
@@ -44,7 +41,6 @@ class Timer {
     int interval_;
     bool enabled_;
     bool running_ = false;
-    bool inHandler_ = false;
     int fd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

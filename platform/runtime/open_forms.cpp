@@ -5,23 +5,23 @@
 
 namespace plat {
 
-void OpenForms::Loaded(Form& form) {
+void OpenForms::Loaded(RuledForm& form) {
     if (std::find(loaded_.begin(), loaded_.end(), &form) == loaded_.end())
         loaded_.push_back(&form);
 }
 
-bool OpenForms::Unloaded(Form& form) {
+bool OpenForms::Unloaded(RuledForm& form) {
     Destroyed(form);
     return loaded_.empty() && endsWithLastForm_;
 }
 
-void OpenForms::Destroyed(Form& form) {
+void OpenForms::Destroyed(RuledForm& form) {
     std::erase(loaded_, &form);
     if (active_ == &form)
         active_ = nullptr;
 }
 
-bool OpenForms::ActivationMovesTo(Form& form) {
+bool OpenForms::ActivationMovesTo(RuledForm& form) {
     if (active_ == &form)
         return false;
     active_ = &form;

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms/form_rules.h"
+#include "platform/runtime/form_rules.h"
 
-#include "platform/forms/control.h"
-#include "platform/forms/form.h"
-#include "platform/forms/timer.h"
 #include "platform/runtime/failure.h"
+#include "platform/runtime/services.h"
 
 #include <cstdio>
 #include <exception>
@@ -23,11 +21,8 @@ void FormRules::Show(const std::function<void()>& showWindow) {
     showWindow();
     // Load may have unloaded the form again.
     if (loading && loaded_) {
-        if (firstFocus_)
-            firstFocus_->SetFocus();
-        else
-            form_.FocusWindowAtOpening();
-        for (Timer* t : timers_)
+        form_.FocusAtOpening();
+        for (RuledTimer* t : timers_)
             t->FormLoaded();
         activatedSinceLoad_ = true;
         services_.forms().ActivationMovesTo(form_);
@@ -46,12 +41,10 @@ void FormRules::Unload(const std::function<void()>& hideWindow) {
     if (!loaded_)
         return;
     loaded_ = false;
-    for (Timer* t : timers_)
+    for (RuledTimer* t : timers_)
         t->FormUnloaded();
     hideWindow();
-    for (Control* c : controls_)
-        c->Reset();
-    form_.ClearSurface();
+    form_.ResetToLayout();
     if (services_.forms().Unloaded(form_))
         services_.EndProgram();
 }
@@ -74,13 +67,12 @@ void FormRules::Dispatch(const std::function<void()>& handler) {
         } catch (...) {
         }
     }
-    form_.FlushDrawing();
-    form_.TellPrintedText();
+    form_.HandlerDone();
 }
 
-void FormRules::TimerDue(Timer& timer) {
+void FormRules::TimerDue(RuledTimer& timer) {
     // Ticks missed meanwhile are dropped, not delivered in a burst.
-    if (timer.inHandler_ || !timer.running_ || !timer.enabled_)
+    if (timer.inHandler_ || !timer.Running())
         return;
     timer.inHandler_ = true;
     Dispatch(timer.onTimer);
