@@ -10,6 +10,7 @@
 #include "platform/forms/image_surface.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>

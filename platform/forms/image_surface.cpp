@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms/image_surface.h"
-
-#include "platform/forms/frame_pacer.h"
+#include "platform/forms/image_surface_impl.h"
 #include "platform/forms/ring_spans.h"
 #include "platform/forms/units.h"
-#include "platform/runtime/conversions.h"
 
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QScreen>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <new>
 #include <sys/mman.h>
 #include <utility>
@@ -21,10 +16,6 @@
 namespace plat {
 
 namespace {
-
-QColor ToQt(Colour c) {
-    return QColor(c.r, c.g, c.b);
-}
 
 // An image whose memory the kernel hands out only where it is written: a pixel never
 // written reads as 0, which no pixel of this format holds once drawn (their alpha byte is
@@ -66,17 +57,15 @@ QSize ScreenPixels() {
 
 } // namespace
 
-ImageSurface::ImageSurface(QWidget& target, Colour backColor, const FontSpec& font)
-    : target_(target), dpr_(target.devicePixelRatioF()), image_(BlankImage(ScreenPixels() * dpr_)),
-      bits_(image_.bits()), stride_(image_.bytesPerLine()), changed_(image_.size()),
-      back_(backColor) {
+ImageSurface::Impl::Impl(QWidget& target, Colour backColor, const FontSpec& font)
+    : image_(BlankImage(ScreenPixels() * target.devicePixelRatioF())), bits_(image_.bits()),
+      stride_(image_.bytesPerLine()), dpr_(target.devicePixelRatioF()), back_(backColor),
+      changed_(image_.size()), target_(target) {
     SetFont(font);
     changed_.TouchAll();
 }
 
-ImageSurface::~ImageSurface() = default;
-
-QPainter& ImageSurface::Painter() {
+QPainter& ImageSurface::Impl::Painter() {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -84,13 +73,20 @@ QPainter& ImageSurface::Painter() {
     return *painter_;
 }
 
-QPoint ImageSurface::ToDevice(float x, float y) const {
+void ImageSurface::Impl::EndPainter() {
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+QPoint ImageSurface::Impl::ToDevice(float x, float y) const {
     // Whole device pixels, so that the same call always touches the same pixels.
     return QPoint(static_cast<int>(std::lround(x * dpr_ / TwipsPerPixel)),
                   static_cast<int>(std::lround(y * dpr_ / TwipsPerPixel)));
 }
 
-void ImageSurface::Touching(const QRect& deviceRect) {
+void ImageSurface::Impl::Touching(const QRect& deviceRect) {
     // Qt's painter blends with what lies under it: the back colour goes in first.
     const QRect r = deviceRect & image_.rect();
     const quint32 back = BackPixel();
@@ -101,19 +97,19 @@ void ImageSurface::Touching(const QRect& deviceRect) {
     changed_.Touch(image_, deviceRect);
 }
 
-void ImageSurface::Drawn() {
+void ImageSurface::Impl::Drawn() {
     if (QThread::currentThread()->loopLevel() == 0)
         FlushDrawing();
 }
 
-ImageSurface::RowFill ImageSurface::SpanFiller(Colour colour) {
+ImageSurface::Impl::RowFill ImageSurface::Impl::SpanFiller(Colour colour) {
     const quint32 pixel = qRgb(colour.r, colour.g, colour.b);
     return RowFill{*this,          pixel,   pixel == BackPixel() ? 0u : pixel,
                    bits_,          stride_, image_.width(),
                    image_.height()};
 }
 
-void ImageSurface::RowFill::operator()(int y, int first, int end) const {
+void ImageSurface::Impl::RowFill::operator()(int y, int first, int end) const {
     if (y < 0 || y >= height)
         return;
     first = std::max(first, 0);
@@ -129,7 +125,7 @@ void ImageSurface::RowFill::operator()(int y, int first, int end) const {
     std::fill(line + first, line + end, pixel);
 }
 
-void ImageSurface::StrokeLine(float x1, float y1, float x2, float y2, Colour colour) {
+void ImageSurface::Impl::StrokeLine(float x1, float y1, float x2, float y2, Colour colour) {
     const QPoint a = ToDevice(x1, y1);
     const QPoint b = ToDevice(x2, y2);
     const int width = static_cast<int>(std::lround(drawWidth_ * dpr_));
@@ -142,15 +138,7 @@ void ImageSurface::StrokeLine(float x1, float y1, float x2, float y2, Colour col
     Drawn();
 }
 
-void ImageSurface::DrawLine(float x1, float y1, float x2, float y2) {
-    StrokeLine(x1, y1, x2, y2, fore_);
-}
-
-void ImageSurface::DrawLine(float x1, float y1, float x2, float y2, Colour colour) {
-    StrokeLine(x1, y1, x2, y2, colour);
-}
-
-void ImageSurface::DrawPoint(float x, float y, Colour colour) {
+void ImageSurface::Impl::DrawPoint(float x, float y, Colour colour) {
     const QPoint c = ToDevice(x, y);
     const int w = std::max(1, static_cast<int>(std::lround(drawWidth_ * dpr_)));
     // A filled dot exactly w pixels across: the pixels whose centres lie in the disc. The
@@ -200,7 +188,7 @@ void ImageSurface::DrawPoint(float x, float y, Colour colour) {
     Drawn();
 }
 
-void ImageSurface::DrawCircle(float x, float y, float radius, Colour colour) {
+void ImageSurface::Impl::DrawCircle(float x, float y, float radius, Colour colour) {
     const QPoint c = ToDevice(x, y);
     const int r = static_cast<int>(std::lround(radius * dpr_ / TwipsPerPixel));
     const int width = static_cast<int>(std::lround(drawWidth_ * dpr_));
@@ -212,17 +200,14 @@ void ImageSurface::DrawCircle(float x, float y, float radius, Colour colour) {
     const int m = r + 3;
     Touching(QRect(c.x() - m, c.y() - m, 2 * m + 1, 2 * m + 1));
     QPainter& p = Painter();
-    p.setPen(QPen(ToQt(colour), 0));
+    p.setPen(QPen(QColor(colour.r, colour.g, colour.b), 0));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, r, r);
     Drawn();
 }
 
-void ImageSurface::Fill() {
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
-    }
+void ImageSurface::Impl::Fill() {
+    EndPainter();
     Blank(image_);
     changed_.TouchAll();
     if (!picture_.isNull()) {
@@ -232,11 +217,7 @@ void ImageSurface::Fill() {
     Drawn();
 }
 
-quint32 ImageSurface::BackPixel() const {
-    return qRgb(back_.r, back_.g, back_.b);
-}
-
-void ImageSurface::ClearSurface() {
+void ImageSurface::Impl::ClearSurface() {
     // Outside what was drawn since the last fill the surface holds the back colour still:
     // only that is filled again, and only what it changes is sent.
     const quint32 pixel = qRgb(back_.r, back_.g, back_.b);
@@ -265,7 +246,7 @@ void ImageSurface::ClearSurface() {
     Drawn();
 }
 
-void ImageSurface::SetBackColor(Colour c) {
+void ImageSurface::Impl::SetBackColor(Colour c) {
     // The painters set the colour the form already has twice a tick: that must keep the
     // drawing. A new colour repaints the surface in it.
     if (c == back_)
@@ -274,26 +255,8 @@ void ImageSurface::SetBackColor(Colour c) {
     Fill();
 }
 
-void ImageSurface::SetFont(const FontSpec& wanted) {
-    fontSpec_ = wanted;
-    font_ = MakeFont(wanted);
-}
-
-void ImageSurface::SetFontName(const std::string& name) {
-    FontSpec wanted = fontSpec_;
-    wanted.name = name;
-    SetFont(wanted);
-}
-
-void ImageSurface::SetFontSize(float points) {
-    FontSpec wanted = fontSpec_;
-    wanted.size = points;
-    SetFont(wanted);
-}
-
-void ImageSurface::SetDevicePixelRatio(qreal ratio) {
-    if (painter_)
-        painter_->end(), painter_.reset();
+void ImageSurface::Impl::SetDevicePixelRatio(qreal ratio) {
+    EndPainter();
     // Each new pixel takes the old one under it, unwritten (back colour) pixels staying
     // unwritten, so that the surface keeps taking memory only where it is drawn.
     QImage image = BlankImage(ScreenPixels() * ratio);
@@ -321,7 +284,7 @@ void ImageSurface::SetDevicePixelRatio(qreal ratio) {
     picture_ = QImage();
 }
 
-void ImageSurface::SetSurfacePicture(const QImage& rendered) {
+void ImageSurface::Impl::SetSurfacePicture(const QImage& rendered) {
     picture_ = rendered;
     if (!picture_.isNull()) {
         picture_.setDevicePixelRatio(1.0); // drawn in device pixels
@@ -331,104 +294,8 @@ void ImageSurface::SetSurfacePicture(const QImage& rendered) {
     }
 }
 
-float ImageSurface::ScaleWidth() const {
-    return PixelsToTwips(target_.width());
-}
-float ImageSurface::ScaleHeight() const {
-    return PixelsToTwips(target_.height());
-}
-
-float ImageSurface::ColumnWidth() const {
-    // The figures of the faces used are tabular, and a digit's width is the face's
-    // average character width.
-    return PixelsToTwips(QFontMetricsF(font_).horizontalAdvance(QLatin1Char('0')));
-}
-
-void ImageSurface::NewLine() {
-    if (!lineOpen_ && Recording()) {
-        printed_.emplace_back(); // an empty line is a line too
-        ++printedChanges_;
-    }
-    lineOpen_ = false;
-    currentX_ = 0;
-    currentY_ += PixelsToTwips(QFontMetricsF(font_).height());
-}
-
-bool ImageSurface::Recording() const {
-    return currentY_ < PixelsToTwips(static_cast<float>(image_.height()));
-}
-
-std::string* ImageSurface::OpenLine() {
-    if (!Recording())
-        return nullptr;
-    if (!lineOpen_) {
-        printed_.emplace_back();
-        lineOpen_ = true;
-    }
-    ++printedChanges_;
-    return &printed_.back();
-}
-
-void ImageSurface::RecordText(const QString& text) {
-    if (std::string* line = OpenLine())
-        *line += text.toStdString();
-}
-
-void ImageSurface::RecordColumn(int column) {
-    std::string* line = OpenLine();
-    if (!line)
-        return;
-    // Characters, not bytes: UTF-8 continuation bytes do not count.
-    const auto characters =
-        std::count_if(line->begin(), line->end(), [](char c) { return (c & 0xC0) != 0x80; });
-    if (characters < column - 1)
-        line->append(static_cast<std::size_t>(column - 1 - characters), ' ');
-}
-
-void ImageSurface::PrintString(const QString& text) {
-    if (text.isEmpty())
-        return;
-    const QFontMetricsF metrics(font_);
-    const qreal x = currentX_ * dpr_ / TwipsPerPixel;
-    const qreal y = currentY_ * dpr_ / TwipsPerPixel;
-    const qreal advance = metrics.horizontalAdvance(text);
-    Touching(QRectF(x - 2, y, advance * dpr_ + 4, metrics.height() * dpr_ + 2).toAlignedRect());
-    QPainter& p = Painter();
-    p.setFont(font_);
-    p.setPen(ToQt(fore_));
-    // Laid out in the font's own pixels and scaled, so that at any device pixel ratio the
-    // text is as wide as its advance says: a font rounded to whole device pixels would be
-    // wider, and the end of a long line would fall outside what is sent to the screen.
-    p.save();
-    p.scale(dpr_, dpr_);
-    p.drawText(QPointF(x / dpr_, y / dpr_ + metrics.ascent()), text);
-    p.restore();
-    currentX_ += PixelsToTwips(static_cast<float>(advance));
-    RecordText(text);
-    Drawn();
-}
-
-void ImageSurface::PrintText(const std::vector<PrintItem>& items, bool endOfLine) {
-    for (const PrintItem& item : items) {
-        if (const auto* text = std::get_if<std::string>(&item)) {
-            PrintString(QString::fromStdString(*text));
-        } else if (const auto* number = std::get_if<double>(&item)) {
-            PrintString(QString::fromStdString(NumberText(*number) + " "));
-        } else {
-            const float column = ColumnWidth() * static_cast<float>(std::get<Tab>(item).column - 1);
-            if (currentX_ > column)
-                NewLine();
-            currentX_ = std::max(currentX_, column);
-            RecordColumn(std::get<Tab>(item).column);
-        }
-    }
-    if (endOfLine)
-        NewLine();
-}
-
-void ImageSurface::PaintOnto(QPainter& painter, const QRect& rect) {
-    if (painter_)
-        painter_->end(), painter_.reset();
+void ImageSurface::Impl::PaintOnto(QPainter& painter, const QRect& rect) {
+    EndPainter();
     // Onto a window's image of the same pixels, unscaled, the rows are copied as they are:
     // a painter's image drawing costs thousands of instructions for each of the small
     // rectangles a tick sends.
@@ -467,13 +334,10 @@ void ImageSurface::PaintOnto(QPainter& painter, const QRect& rect) {
     painter.drawImage(QRectF(rect), shown, source.translated(-pixels.topLeft()));
 }
 
-void ImageSurface::FlushDrawing() {
+void ImageSurface::Impl::FlushDrawing() {
     if (changed_.Empty())
         return;
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
-    }
+    EndPainter();
     std::vector<QRect>& changed = flushed_;
     changed = changed_.TakeChanged(image_);
     // From the top down, each rectangle mostly joins the region below the others, which
@@ -496,7 +360,7 @@ void ImageSurface::FlushDrawing() {
     Present(logical);
 }
 
-void ImageSurface::Present(const QRegion& region) {
+void ImageSurface::Impl::Present(const QRegion& region) {
     // Before the event loop runs nothing would tell when a frame is shown.
     if (QThread::currentThread()->loopLevel() == 0 || !FramePacer::Paces()) {
         target_.repaint(region);
@@ -505,6 +369,102 @@ void ImageSurface::Present(const QRegion& region) {
     if (!pacer_)
         pacer_ = std::make_unique<FramePacer>(target_);
     pacer_->Present(region);
+}
+
+// The surface's face: each call goes straight to the implementation, inlined here.
+
+ImageSurface::ImageSurface(QWidget& target, Colour backColor, const FontSpec& font)
+    : impl_(std::make_unique<Impl>(target, backColor, font)) {}
+
+ImageSurface::~ImageSurface() = default;
+
+void ImageSurface::DrawLine(float x1, float y1, float x2, float y2) {
+    impl_->StrokeLine(x1, y1, x2, y2, impl_->fore_);
+}
+void ImageSurface::DrawLine(float x1, float y1, float x2, float y2, Colour colour) {
+    impl_->StrokeLine(x1, y1, x2, y2, colour);
+}
+void ImageSurface::DrawPoint(float x, float y, Colour colour) {
+    impl_->DrawPoint(x, y, colour);
+}
+void ImageSurface::DrawCircle(float x, float y, float radius, Colour colour) {
+    impl_->DrawCircle(x, y, radius, colour);
+}
+void ImageSurface::ClearSurface() {
+    impl_->ClearSurface();
+}
+void ImageSurface::PrintText(const std::vector<PrintItem>& items, bool endOfLine) {
+    impl_->PrintText(items, endOfLine);
+}
+void ImageSurface::SetForeColor(Colour c) {
+    impl_->fore_ = c;
+}
+Colour ImageSurface::ForeColor() const {
+    return impl_->fore_;
+}
+void ImageSurface::SetBackColor(Colour c) {
+    impl_->SetBackColor(c);
+}
+Colour ImageSurface::BackColor() const {
+    return impl_->back_;
+}
+void ImageSurface::SetDrawWidth(int pixels) {
+    impl_->drawWidth_ = pixels < 1 ? 1 : pixels;
+}
+int ImageSurface::DrawWidth() const {
+    return impl_->drawWidth_;
+}
+void ImageSurface::SetFontName(const std::string& name) {
+    FontSpec wanted = impl_->fontSpec_;
+    wanted.name = name;
+    impl_->SetFont(wanted);
+}
+void ImageSurface::SetFontSize(float points) {
+    FontSpec wanted = impl_->fontSpec_;
+    wanted.size = points;
+    impl_->SetFont(wanted);
+}
+float ImageSurface::ScaleWidth() const {
+    return PixelsToTwips(impl_->target_.width());
+}
+float ImageSurface::ScaleHeight() const {
+    return PixelsToTwips(impl_->target_.height());
+}
+float ImageSurface::CurrentX() const {
+    return impl_->currentX_;
+}
+float ImageSurface::CurrentY() const {
+    return impl_->currentY_;
+}
+const FontSpec& ImageSurface::Font() const {
+    return impl_->fontSpec_;
+}
+void ImageSurface::SetFont(const FontSpec& wanted) {
+    impl_->SetFont(wanted);
+}
+void ImageSurface::SetSurfacePicture(const QImage& rendered) {
+    impl_->SetSurfacePicture(rendered);
+}
+double ImageSurface::DevicePixelRatio() const {
+    return impl_->dpr_;
+}
+void ImageSurface::SetDevicePixelRatio(double ratio) {
+    impl_->SetDevicePixelRatio(ratio);
+}
+void ImageSurface::PaintOnto(QPainter& painter, const QRect& rect) {
+    impl_->PaintOnto(painter, rect);
+}
+void ImageSurface::FlushDrawing() {
+    impl_->FlushDrawing();
+}
+float ImageSurface::ColumnWidth() const {
+    return impl_->ColumnWidth();
+}
+const std::vector<std::string>& ImageSurface::PrintedLines() const {
+    return impl_->printed_;
+}
+unsigned ImageSurface::PrintedChanges() const {
+    return impl_->printedChanges_;
 }
 
 } // namespace plat
