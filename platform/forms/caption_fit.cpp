@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace plat {
 
@@ -16,6 +17,44 @@ double TextWidth(const QString& text, const QFont& font) {
     const QRectF ink = metrics.tightBoundingRect(text);
     return std::max(metrics.horizontalAdvance(text),
                     std::max(ink.right(), 0.0) - std::min(ink.left(), 0.0));
+}
+
+// A condensed font made anew finds its face through the font database, which costs more
+// than measuring a text in it; a clock label fits a new time every second at one of a few
+// stretches. The fonts handed out are kept, so that a stretch used before is found with
+// its face already loaded; the oldest goes once there are more than a screenful of
+// captions would use.
+class CondensedFonts {
+  public:
+    QFont Stretched(const QFont& font, int stretch) {
+        QFont wanted = font;
+        wanted.setStretch(stretch);
+        return Kept(wanted);
+    }
+    QFont Spaced(const QFont& font, double spacing) {
+        QFont wanted = font;
+        wanted.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        return Kept(wanted);
+    }
+
+  private:
+    QFont Kept(const QFont& wanted) {
+        const auto found = std::find(kept_.begin(), kept_.end(), wanted);
+        if (found != kept_.end())
+            return *found;
+        if (kept_.size() == Capacity)
+            kept_.erase(kept_.begin());
+        kept_.push_back(wanted);
+        return wanted;
+    }
+
+    static constexpr std::size_t Capacity = 64;
+    std::vector<QFont> kept_;
+};
+
+CondensedFonts& Condensed() {
+    static CondensedFonts fonts;
+    return fonts;
 }
 
 } // namespace
@@ -33,7 +72,7 @@ FittedCaption FitCaption(const QString& text, const QFont& font, const QSize& ro
     const int wanted = static_cast<int>(std::floor(100.0 * room.width() / natural));
     for (int stretch = std::clamp(wanted, MinimumStretch, 99); stretch >= MinimumStretch;
          --stretch) {
-        fit.font.setStretch(stretch);
+        fit.font = Condensed().Stretched(font, stretch);
         if (TextWidth(text, fit.font) <= room.width())
             return fit;
     }
@@ -47,7 +86,7 @@ FittedCaption FitCaption(const QString& text, const QFont& font, const QSize& ro
         if (over <= 0 || spacing <= closest)
             break;
         spacing = std::max(closest, spacing - over / gaps);
-        fit.font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        fit.font = Condensed().Spaced(fit.font, spacing);
     }
     return fit;
 }
