@@ -4,8 +4,9 @@
 // that starts the Sveglia program, the chime label without the wall clock, and Fine.
 #include "alarm/costruzione.h"
 #include "alarm/digitale.h"
-#include "platform/runtime/datetime.h"
+#include "support/dates.h"
 #include "support/eventually.h"
+#include "support/forms_fixture.h"
 #include "support/test_services.h"
 #include "support/twips.h"
 #include "support/widget_of.h"
@@ -47,12 +48,12 @@ bool StessiPixel(const QImage& a, const QImage& b) {
 // same window on test services, and where it stands in the maximised window.
 QImage LetturaAlle(QTime ora, QRect* posto) {
     fakes::TestServices svc;
-    svc.clock.now = {45000 + plat::TimeSerial(ora.hour(), ora.minute(), ora.second())};
+    svc.clock.now = support::DateAt(2023, 3, 15, ora.hour(), ora.minute(), ora.second());
     svc.events.onYield = [] { return std::int16_t{-1}; };
     allarme::Digitale f(svc.services, allarme::Dravino);
     f.Show();
     f.Timer1.SetEnabled(false);
-    f.Dispatch(f.Timer1.onTimer);
+    formtest::Tick(f, f.Timer1);
     *posto = support::WidgetOf(f.Label2).geometry();
     return support::WidgetOf(f).grab(*posto).toImage();
 }

@@ -52,7 +52,7 @@ TEST_F(AllarmeTest, AnAnswerSetsRefusesOrClearsTheAlarm) {
         } else {
             EXPECT_TRUE(servizi.dialogs.messages.empty());
         }
-        f->Dispatch(f->Timer1.onTimer);
+        formtest::Tick(*f, f->Timer1);
         EXPECT_FALSE(f->Text1.Visible());
         QTest::mouseClick(&support::WidgetOf(*f), Qt::LeftButton, {}, QPoint(700, 560));
         ASSERT_EQ(servizi.dialogs.questions.size(), 2u);
@@ -134,8 +134,8 @@ TEST_F(AllarmeTest, AnUnusableAnswerOrAFutureDateNeverFires) {
         servizi.dialogs.answers = {risposta};
         QTest::mouseClick(&support::WidgetOf(*f), Qt::LeftButton, {}, QPoint(700, 560));
         for (int ore : {0, 7, 12, 23}) {
-            servizi.clock.now = {45000 + plat::TimeSerial(ore, 30, 0)};
-            f->Dispatch(f->Timer1.onTimer);
+            servizi.clock.now = support::DateAt(2023, 3, 15, ore, 30, 0);
+            formtest::Tick(*f, f->Timer1);
         }
         EXPECT_TRUE(servizi.launcher.started.empty());
     }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "alarm/digitale.h"
-#include "platform/runtime/datetime.h"
+#include "support/dates.h"
 #include "support/forms_fixture.h"
 
 #include <QImage>
@@ -17,14 +17,6 @@ inline const QColor Verde(0, 255, 0), Rosso(255, 0, 0), Blu(0, 0, 255), Giallo(2
     Grigio(192, 192, 192);
 
 using support::PixelAt;
-
-// The window's drawing surface alone, without the controls that lie above it.
-inline QImage Superficie(plat::Form& f) {
-    f.FlushDrawing();
-    QImage image(support::WidgetOf(f).size(), QImage::Format_RGB32);
-    support::WidgetOf(f).render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    return image;
-}
 
 // The alarm clock's window offscreen on test services, loaded and shown. The test drives
 // the ticks itself, so the window's own timer is stopped.
@@ -47,10 +39,10 @@ class DigitaleTest : public ::testing::Test {
 
     // The clock stands at this time of day on 15 March 2023, or `giorni` days later.
     void Alle(int ore, int minuti, int secondi, int giorni = 0) {
-        svc.clock.now = {45000 + giorni + plat::TimeSerial(ore, minuti, secondi)};
+        svc.clock.now = support::DateAt(2023, 3, 15 + giorni, ore, minuti, secondi);
     }
     // One Timer event of Timer1, delivered as the platform delivers it.
-    void Tick() { form->Dispatch(form->Timer1.onTimer); }
+    void Tick() { formtest::Tick(*form, form->Timer1); }
     void TickAlle(int ore, int minuti, int secondi, int giorni = 0) {
         Alle(ore, minuti, secondi, giorni);
         Tick();

@@ -24,7 +24,7 @@ TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.costruzione.Nome);
         fakes::TestServices svc;
-        svc.clock.now = {45000 + plat::TimeSerial(9, 5, 7)};
+        svc.clock.now = support::DateAt(2023, 3, 15, 9, 5, 7);
         // Lumaria's credits would hold the thread: let one pass go, then stop them.
         svc.events.onYield = [] { return std::int16_t{-1}; };
         allarme::Digitale f(svc.services, k.costruzione);
@@ -32,7 +32,7 @@ TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
         EXPECT_EQ(f.Label2.Caption(), "") << "empty until the first tick";
         EXPECT_EQ(f.Timer1.Interval(), k.intervallo);
         f.Timer1.SetEnabled(false);
-        f.Dispatch(f.Timer1.onTimer);
+        formtest::Tick(f, f.Timer1);
         const QImage shot = formtest::Shot(f);
         EXPECT_EQ(f.Label2.Caption(), " 9. 5. 7");
         EXPECT_GT(Lettura(shot, k.lettura), 100);
@@ -44,7 +44,7 @@ TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
 TEST_F(DigitaleTest, TheLoadPaintsTheWindowGreyAndHidesTheMessageBox) {
     EXPECT_FALSE(form->Text1.Visible());
     EXPECT_EQ(form->BackColor(), plat::PaletteColour(7));
-    EXPECT_EQ(Superficie(*form).pixelColor(700, 560), Grigio);
+    EXPECT_EQ(formtest::SurfaceShot(*form).pixelColor(700, 560), Grigio);
 }
 
 TEST_F(DigitaleTest, RintoccoStartsTheWallClockEveryTime) {

@@ -58,7 +58,7 @@ TEST_F(DigitaleTest, OneTickPaintsTheReadoutHandsAndDial) {
     EXPECT_EQ(svc.beeper.count, 1);
     EXPECT_FALSE(form->Text1.Visible());
 
-    const QImage shot = Superficie(*form);
+    const QImage shot = formtest::SurfaceShot(*form);
     const QPoint c = Centro();
     EXPECT_TRUE(Lancetta(shot, c, Rosso, Pi / 6, 2800)) << "minute hand";
     EXPECT_TRUE(Lancetta(shot, c, Blu, 3 * Pi / 2 + 5.0 / 120, 2300)) << "hour hand";
@@ -96,10 +96,10 @@ TEST_F(DigitaleTest, SecondsFiftyNineAndZeroTakeTheirHandsAway) {
     };
     for (const Caso& k : casi) {
         fakes::TestServices servizi;
-        servizi.clock.now = {45000 + plat::TimeSerial(k.ore, k.minuti, k.secondi)};
+        servizi.clock.now = support::DateAt(2023, 3, 15, k.ore, k.minuti, k.secondi);
         auto f = NuovaFinestra(servizi);
-        f->Dispatch(f->Timer1.onTimer);
-        const QImage shot = Superficie(*f);
+        formtest::Tick(*f, f->Timer1);
+        const QImage shot = formtest::SurfaceShot(*f);
         const QPoint c = Centro();
         const double minuti = Pi * k.minuti / 30;
         const double ore = Pi * k.ore / 6 + minuti / (4 * Pi);
@@ -127,7 +127,7 @@ TEST_F(DigitaleTest, AMinuteOfTicksLeavesThePictureOfItsLastTickAlone) {
         servizi.random.Next();
     servizi.clock.now = svc.clock.now;
     auto fresca = NuovaFinestra(servizi);
-    fresca->Dispatch(fresca->Timer1.onTimer);
+    formtest::Tick(*fresca, fresca->Timer1);
 
     const QImage attesa = formtest::Shot(*fresca);
     ASSERT_FALSE(PixelDi(attesa, Centro(), Rosso).empty());

@@ -9,6 +9,7 @@
 #include "platform/forms/theme_beeper.h"
 #include "platform/runtime/lcg_random.h"
 #include "support/counting_beeper.h"
+#include "support/dates.h"
 #include "support/fake_clock.h"
 #include "support/recording_events.h"
 #include "support/recording_launcher.h"
@@ -75,7 +76,7 @@ TEST_P(SvegliaWithout, GoesOnWorkingWithTheBellWhereTheAlarmCannotBeHeard) {
     }
 
     DesktopServices svc(bus.Connection());
-    svc.clock.now = {45000 + plat::TimeSerial(7, 30, 0)};
+    svc.clock.now = support::DateAt(2023, 3, 15, 7, 30, 0);
     sveglia::Sveglia f(svc.services);
     f.Show();
     QTest::qWait(2500);

@@ -2,7 +2,7 @@
 // The alarm program the alarm clock starts: when it rang, the alarm sound, the notification
 // on the desktop, the beep where the sound cannot be heard, and the ways to stop it.
 #include "alarm/sveglia/sveglia.h"
-#include "platform/runtime/datetime.h"
+#include "support/dates.h"
 #include "support/forms_fixture.h"
 
 #include <QTest>
@@ -12,7 +12,7 @@ namespace {
 
 TEST(Sveglia, ShowsWhenItRangRingsAndNotifies) {
     fakes::TestServices svc;
-    svc.clock.now = {45000 + plat::TimeSerial(7, 30, 0)};
+    svc.clock.now = support::DateAt(2023, 3, 15, 7, 30, 0);
     sveglia::Sveglia f(svc.services);
     f.Show();
     EXPECT_EQ(support::WidgetOf(f).windowTitle(), "Sveglia");
@@ -39,8 +39,8 @@ TEST(Sveglia, BeepsAtOnceAndOnceASecondWhereTheAlarmCannotBeHeard) {
     EXPECT_TRUE(f.Suono.Enabled());
     EXPECT_EQ(f.Suono.Interval(), 1000);
     f.Suono.SetEnabled(false);
-    f.Dispatch(f.Suono.onTimer);
-    f.Dispatch(f.Suono.onTimer);
+    formtest::Tick(f, f.Suono);
+    formtest::Tick(f, f.Suono);
     EXPECT_EQ(svc.beeper.count, 3);
 }
 

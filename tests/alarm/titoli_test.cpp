@@ -89,7 +89,7 @@ void PassataCompleta(const Spia& f, std::size_t da) {
 TEST(Titoli, APassPrintsTheLineWipesItAndLetsTheWaitingTickThrough) {
     fakes::TestServices svc;
     plat::QtEvents reali{svc.forms};
-    svc.clock.now = {45000 + plat::TimeSerial(9, 5, 7)};
+    svc.clock.now = support::DateAt(2023, 3, 15, 9, 5, 7);
     std::unique_ptr<Spia> f;
     int passate = 0;
     std::vector<bool> pulitaPrimaDiCedere;
@@ -97,10 +97,10 @@ TEST(Titoli, APassPrintsTheLineWipesItAndLetsTheWaitingTickThrough) {
     std::string letturaDopo;
     svc.events.onYield = [&]() -> std::int16_t {
         ++passate;
-        pulitaPrimaDiCedere.push_back(formtest::CountNot(Superficie(*f), Grigio) == 0);
+        pulitaPrimaDiCedere.push_back(formtest::CountNot(formtest::SurfaceShot(*f), Grigio) == 0);
         const std::int16_t aperte = reali.Yield();
         if (passate == 1) {
-            gialloDopo = formtest::CountIs(Superficie(*f), Giallo);
+            gialloDopo = formtest::CountIs(formtest::SurfaceShot(*f), Giallo);
             letturaDopo = f->Label2.Caption();
         }
         // The loop goes on while a window is open: a count of -1 is the only way out.

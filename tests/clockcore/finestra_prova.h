@@ -7,6 +7,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/datetime.h"
 #include "support/counting_beeper.h"
+#include "support/dates.h"
 #include "support/fake_alarm_sound.h"
 #include "support/fake_clock.h"
 #include "support/recording_events.h"
@@ -44,7 +45,7 @@ struct FinestraProva {
                f == Finestra::Sveglia ? PassiSveglia() : PassiPandeo()) {}
 
     void Alle(int ore, int minuti, int secondi) {
-        orologio.now = {45000 + plat::TimeSerial(ore, minuti, secondi)};
+        orologio.now = support::DateAt(2023, 3, 15, ore, minuti, secondi);
     }
 
     fakes::FakeClock orologio;

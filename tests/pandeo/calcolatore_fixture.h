@@ -2,11 +2,10 @@
 #pragma once
 
 #include "pandeo/window/calcolatore.h"
-#include "platform/runtime/datetime.h"
+#include "support/dates.h"
 #include "support/forms_fixture.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QTest>
 #include <sstream>
 #include <string>
@@ -15,11 +14,6 @@
 namespace pandeotest {
 
 inline const QColor Grigio(192, 192, 192);
-
-// 17 May 2024 at a time of day.
-inline plat::DateTime Il17Maggio(int ore, int minuti, int secondi) {
-    return plat::DateTime{plat::DateSerial(2024, 5, 17) + plat::TimeSerial(ore, minuti, secondi)};
-}
 
 inline void Click(plat::Control& control) {
     QTest::mouseClick(&support::WidgetOf(control), Qt::LeftButton);
@@ -31,7 +25,7 @@ struct Finestra {
     fakes::TestServices svc;
     pandeo::Calcolatore form{svc.services};
 
-    explicit Finestra(plat::DateTime adesso = Il17Maggio(10, 20, 30)) {
+    explicit Finestra(plat::DateTime adesso = support::DateAt(2024, 5, 17, 10, 20, 30)) {
         svc.clock.now = adesso;
         form.Show();
     }
@@ -85,15 +79,6 @@ struct Finestra {
         for (const auto& m : svc.dialogs.messages)
             testi.push_back(m.text);
         return testi;
-    }
-
-    // The form's own surface, without the controls that lie above it, in device pixels.
-    QImage Superficie() {
-        form.FlushDrawing();
-        QImage image(support::WidgetOf(form).size(), QImage::Format_RGB32);
-        QPainter p(&image);
-        support::WidgetOf(form).render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        return image;
     }
 };
 

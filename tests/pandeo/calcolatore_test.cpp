@@ -27,7 +27,7 @@ TEST(Calcolatore, OpensWithTheInstructionsPrintedAndTheCalendarHidden) {
     Finestra f;
     Pump(30); // the clock panel ticks, setting the back colour the form already has
 
-    const QImage s = f.Superficie();
+    const QImage s = formtest::SurfaceShot(f.form);
     const QRect nere(0, 0, 290, 50), blu(0, 200, 290, 110);
     EXPECT_GT(Colorati(s, nere, Qt::black), 100) << "three lines in black";
     EXPECT_EQ(Colorati(s, nere, QColor(0, 0, 255)), 0);
@@ -111,7 +111,7 @@ TEST(Calcolatore, TheClickRewritesBothBoxesChecksThemAndPrintsOrRefuses) {
         f.Calendario(c.mes, c.ann);
         EXPECT_EQ(f.form.MES.Text(), c.mesDopo);
         EXPECT_EQ(f.form.ANN.Text(), c.annDopo);
-        const QImage s = f.Superficie();
+        const QImage s = formtest::SurfaceShot(f.form);
         if (c.messaggio) {
             ASSERT_EQ(f.svc.dialogs.messages.size(), 1u);
             EXPECT_EQ(f.svc.dialogs.messages[0].text, *c.messaggio);
@@ -160,7 +160,8 @@ TEST(Calcolatore, CancellaEmptiesBothBoxesAndTheNextClickAsksAgain) {
     Click(f.form.Cancella);
     EXPECT_EQ(f.form.MES.Text(), "");
     EXPECT_EQ(f.form.ANN.Text(), "");
-    EXPECT_EQ(Inchiostro(f.Superficie(), AreaStampa), 0) << "grid gone, instructions not back";
+    EXPECT_EQ(Inchiostro(formtest::SurfaceShot(f.form), AreaStampa), 0)
+        << "grid gone, instructions not back";
     for (plat::Control* c : f.Nascosti())
         EXPECT_FALSE(c->Visible());
 
@@ -171,13 +172,13 @@ TEST(Calcolatore, CancellaEmptiesBothBoxesAndTheNextClickAsksAgain) {
 
 TEST(Calcolatore, ClicksOnLabelsPicturesAndButtonsPrintNothing) {
     Finestra f;
-    const QImage prima = f.Superficie().copy(AreaStampa);
+    const QImage prima = formtest::SurfaceShot(f.form).copy(AreaStampa);
     pandeo::Calcolatore& w = f.form;
     for (plat::Control* c : std::vector<plat::Control*>{&w.Label2, &w.Readout, &w.Image3[0],
                                                         &w.Image3[1], &w.Image1[0], &w.Image1[1],
                                                         &w.Image4, &w.Number[5], &w.Decimal})
         Click(*c);
-    EXPECT_EQ(f.Superficie().copy(AreaStampa), prima);
+    EXPECT_EQ(formtest::SurfaceShot(f.form).copy(AreaStampa), prima);
     EXPECT_EQ(w.MES.Text(), "Mese (1,..,12)") << "no calendar click ran";
     EXPECT_TRUE(f.svc.dialogs.messages.empty());
     EXPECT_EQ(w.Readout.Caption(), "5,");

@@ -11,7 +11,6 @@ namespace {
 using formtest::Pump;
 using pandeotest::Click;
 using pandeotest::Finestra;
-using pandeotest::Il17Maggio;
 
 // Pumps until the clock has ticked at least once more.
 void UnTick(Finestra& f) {
@@ -26,12 +25,12 @@ using support::PixelAt;
 // At 03:00:30 the hour hand points right, the minute hand up, and the second hand, down,
 // has been drawn over in grey. The centre stands at ScaleWidth / 1.3, ScaleHeight / 1.3.
 TEST(Orologio, PaintsRoundItsCentreAndWritesTodayIntoGiorno) {
-    Finestra f(Il17Maggio(3, 0, 30));
+    Finestra f(support::DateAt(2024, 5, 17, 3, 0, 30));
     f.form.Giorno.SetText("scritto a mano");
     UnTick(f);
 
     const double cx = 8265 / 1.3, cy = 6208;
-    const QImage s = f.Superficie();
+    const QImage s = formtest::SurfaceShot(f.form);
     EXPECT_EQ(s.pixelColor(PixelAt(cx + 600, cy)), QColor(0, 0, 255)) << "hour hand";
     EXPECT_EQ(s.pixelColor(PixelAt(cx, cy - 600)), QColor(255, 0, 0)) << "minute hand";
     EXPECT_EQ(s.pixelColor(PixelAt(cx, cy + 600)), pandeotest::Grigio) << "second hand gone";
@@ -46,14 +45,14 @@ TEST(Orologio, PaintsRoundItsCentreAndWritesTodayIntoGiorno) {
 }
 
 TEST(Orologio, ClearingWipesTheClockAndTheNextTickPaintsItAgain) {
-    Finestra f(Il17Maggio(3, 0, 30));
+    Finestra f(support::DateAt(2024, 5, 17, 3, 0, 30));
     UnTick(f);
     const QPoint ora = PixelAt(8265 / 1.3 + 600, 6208);
-    ASSERT_EQ(f.Superficie().pixelColor(ora), QColor(0, 0, 255));
+    ASSERT_EQ(formtest::SurfaceShot(f.form).pixelColor(ora), QColor(0, 0, 255));
     Click(f.form.Cancella);
-    EXPECT_EQ(f.Superficie().pixelColor(ora), pandeotest::Grigio);
+    EXPECT_EQ(formtest::SurfaceShot(f.form).pixelColor(ora), pandeotest::Grigio);
     UnTick(f);
-    EXPECT_EQ(f.Superficie().pixelColor(ora), QColor(0, 0, 255));
+    EXPECT_EQ(formtest::SurfaceShot(f.form).pixelColor(ora), QColor(0, 0, 255));
 }
 
 // A date the clock cannot write fails at the tick's first step: the box tells the

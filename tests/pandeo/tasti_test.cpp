@@ -194,12 +194,12 @@ TEST(TastiPandeo, EveryControlIsNamedWithItsRole) {
 }
 
 TEST(TastiPandeo, ThePaintedClockIsAGraphicNamedByTheTimeItShows) {
-    Finestra f(pandeotest::Il17Maggio(9, 5, 7));
+    Finestra f(support::DateAt(2024, 5, 17, 9, 5, 7));
     Pump(30);
     QAccessibleInterface* orologio = Parte(f.form, QAccessible::Graphic);
     ASSERT_NE(orologio, nullptr);
     EXPECT_EQ(Nome(orologio), "09:05:07");
-    f.svc.clock.now = pandeotest::Il17Maggio(9, 5, 8);
+    f.svc.clock.now = support::DateAt(2024, 5, 17, 9, 5, 8);
     Pump(30);
     EXPECT_EQ(Nome(orologio), "09:05:08");
     // The dial, about the centre the painter took: well inside the window's lower left.

@@ -58,7 +58,7 @@ TEST(Tastierino, CAfterACalendarHidesItsLabelsAndKeepsThePrintedDays) {
     Finestra f;
     f.Calendario("2", "2000");
     f.Premi("4 2");
-    const QImage griglia = f.Superficie().copy(AreaStampa);
+    const QImage griglia = formtest::SurfaceShot(f.form).copy(AreaStampa);
     ASSERT_TRUE(f.form.Bisestile.Visible());
 
     f.Premi("C");
@@ -66,7 +66,7 @@ TEST(Tastierino, CAfterACalendarHidesItsLabelsAndKeepsThePrintedDays) {
         EXPECT_FALSE(c->Visible());
     EXPECT_EQ(f.form.Readout.Caption(), "0,");
     EXPECT_EQ(f.form.BackColor(), plat::PaletteColour(7));
-    EXPECT_EQ(f.Superficie().copy(AreaStampa), griglia);
+    EXPECT_EQ(formtest::SurfaceShot(f.form).copy(AreaStampa), griglia);
     EXPECT_EQ(f.form.MES.Text(), "2") << "the boxes keep their texts";
 }
 

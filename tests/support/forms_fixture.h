@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/forms/form.h"
+#include "platform/forms/timer.h"
 #include "support/test_services.h"
 #include "support/twips.h"
 #include "support/widget_of.h"
@@ -29,6 +30,20 @@ class PlainForm : public plat::Form {
 inline QImage Shot(plat::Form& form) {
     form.FlushDrawing();
     return support::WidgetOf(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The form's own surface, without the controls that lie above it.
+inline QImage SurfaceShot(plat::Form& form) {
+    form.FlushDrawing();
+    QImage image(support::WidgetOf(form).size(), QImage::Format_RGB32);
+    support::WidgetOf(form).render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+// One tick of a form's timer as the form receives it, whether or not the timer itself
+// runs: tests that drive the ticks stop the timer first.
+inline void Tick(plat::Form& form, plat::Timer& timer) {
+    form.Dispatch(timer.onTimer);
 }
 
 inline int CountNot(const QImage& image, QColor colour) {

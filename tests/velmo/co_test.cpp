@@ -10,9 +10,8 @@
 namespace {
 
 using formtest::Pump;
+using formtest::Tick;
 using velmotest::Click;
-using velmotest::Il15Marzo;
-using velmotest::Tick;
 
 const std::string TypeMismatch = plat::StandardDescription(plat::ErrorCode::TypeMismatch);
 const std::string Refused = plat::StandardDescription(plat::ErrorCode::PermissionDenied);
@@ -20,7 +19,7 @@ const std::string Refused = plat::StandardDescription(plat::ErrorCode::Permissio
 class SetTimeWindow : public ::testing::Test {
   protected:
     SetTimeWindow() {
-        svc.clock.now = Il15Marzo(10, 20, 30);
+        svc.clock.now = support::DateAt(2024, 3, 15, 10, 20, 30);
         co.Show();
     }
     QLineEdit& Edit() { return static_cast<QLineEdit&>(support::WidgetOf(co.Text)); }
@@ -52,7 +51,8 @@ TEST_F(SetTimeWindow, EachTickWritesTheTimeAndSetsTheClockToThatWholeSecond) {
     Pump(1150);                         // the timer runs from the load on
     EXPECT_EQ(co.Text.Text(), "10:20:30");
     EXPECT_EQ(svc.clock.setCalls, std::vector<int>{37230});
-    EXPECT_DOUBLE_EQ(svc.clock.now.value, Il15Marzo(10, 20, 30).value) << "the fraction dropped";
+    EXPECT_DOUBLE_EQ(svc.clock.now.value, support::DateAt(2024, 3, 15, 10, 20, 30).value)
+        << "the fraction dropped";
     svc.clock.Advance(1);
     Tick(co, co.Timer1);
     EXPECT_EQ(co.Text.Text(), "10:20:31");
@@ -71,7 +71,7 @@ TEST_F(SetTimeWindow, FermaFreezesTheTextAndGoSetsTheFrozenTimeAndRestarts) {
     Click(co.GO);
     EXPECT_TRUE(co.Timer1.Enabled());
     EXPECT_EQ(svc.clock.setCalls, (std::vector<int>{37230, 37230}));
-    EXPECT_DOUBLE_EQ(svc.clock.now.value, Il15Marzo(10, 20, 30).value);
+    EXPECT_DOUBLE_EQ(svc.clock.now.value, support::DateAt(2024, 3, 15, 10, 20, 30).value);
 }
 
 TEST_F(SetTimeWindow, ALoneDigitAfterFermaRestartsTheTimerAndShowsTheMismatch) {
@@ -133,7 +133,8 @@ TEST_F(SetTimeWindow, ARefusingClockGivesOneBoxAtATimeAndNeverAStack) {
         Tick(co, co.Timer1);
     }
     EXPECT_EQ(svc.dialogs.messages.size(), 5u) << "one box for every tick";
-    EXPECT_DOUBLE_EQ(svc.clock.now.value, Il15Marzo(10, 20, 35).value) << "nothing was set";
+    EXPECT_DOUBLE_EQ(svc.clock.now.value, support::DateAt(2024, 3, 15, 10, 20, 35).value)
+        << "nothing was set";
 }
 
 // A clock that asks the time service returns at once and tells its refusal once the user

@@ -13,7 +13,6 @@
 namespace {
 
 using formtest::Shot;
-using velmotest::Il15Marzo;
 using velmotest::Velmo;
 
 const QColor Blu(0, 0, 255), Rosso(255, 0, 0);
@@ -79,7 +78,7 @@ class Form1Face : public ::testing::TestWithParam<Caso> {};
 TEST_P(Form1Face, LoadPlacesHubAndHandsAtTheirLoadLengthsAndDrawsNoRing) {
     const Caso& c = GetParam();
     Velmo v;
-    v.svc.clock.now = Il15Marzo(c.ore, c.minuti, c.secondi);
+    v.svc.clock.now = support::DateAt(2024, 3, 15, c.ore, c.minuti, c.secondi);
     v.form1.Show();
     EXPECT_EQ(v.form1.Label1.Caption(), c.testo);
     ExpectTip(v.form1.Line1, c.secondiLoad, "seconds");
@@ -99,9 +98,9 @@ TEST_P(Form1Face, LoadPlacesHubAndHandsAtTheirLoadLengthsAndDrawsNoRing) {
 TEST_P(Form1Face, ATickDrawsTheRingMovesTheHandsShowsTheTimeAndBeeps) {
     const Caso& c = GetParam();
     Velmo v;
-    v.svc.clock.now = Il15Marzo(c.ore, c.minuti, c.secondi);
+    v.svc.clock.now = support::DateAt(2024, 3, 15, c.ore, c.minuti, c.secondi);
     v.form1.Show();
-    velmotest::Tick(v.form1, v.form1.Timer1);
+    formtest::Tick(v.form1, v.form1.Timer1);
     EXPECT_EQ(v.form1.Label1.Caption(), c.testo);
     ExpectTip(v.form1.Line1, c.secondiTick, "seconds");
     ExpectTip(v.form1.Line2, c.minutiTick, "minutes");
@@ -186,17 +185,17 @@ class PaintLog : public QObject {
 // again: the other ticks, drawn again just as they were, are not sent to the screen again.
 TEST(Form1Repaint, ALaterTickRepaintsOnlyTheTimeTheHandsAndTheFiveMinuteTicks) {
     Velmo v;
-    v.svc.clock.now = Il15Marzo(9, 30, 15);
+    v.svc.clock.now = support::DateAt(2024, 3, 15, 9, 30, 15);
     velmo::Form1& f = v.form1;
     f.Show();
-    velmotest::Tick(f, f.Timer1);
+    formtest::Tick(f, f.Timer1);
     formtest::Pump(50);
     std::vector<QRect> before;
     for (plat::Line* l : {&f.Line1, &f.Line2, &f.Line3})
         before.push_back(support::WidgetOf(*l).geometry());
     v.svc.clock.Advance(61); // every hand moves
     PaintLog log(support::WidgetOf(f));
-    velmotest::Tick(f, f.Timer1);
+    formtest::Tick(f, f.Timer1);
     formtest::Pump(50);
     // Qt may merge a hand's old and new bounds into the rectangle that holds both.
     QRegion allowed = support::WidgetOf(f.Label1).geometry();
@@ -221,16 +220,16 @@ TEST(Form1Repaint, ALaterTickRepaintsOnlyTheTimeTheHandsAndTheFiveMinuteTicks) {
 
 TEST(Form1Buttons, VaiLoadsTheSetTimeWindowOnceAndAfterItsCloseAnew) {
     Velmo v;
-    v.svc.clock.now = Il15Marzo(10, 20, 30);
+    v.svc.clock.now = support::DateAt(2024, 3, 15, 10, 20, 30);
     v.form1.Show();
     velmotest::Click(v.form1.Vai);
     ASSERT_TRUE(v.co.Loaded());
     EXPECT_TRUE(support::WidgetOf(v.co).isVisible());
     EXPECT_EQ(v.co.Label.Caption(), "15/03/24");
-    velmotest::Tick(v.co, v.co.Timer1);
+    formtest::Tick(v.co, v.co.Timer1);
     EXPECT_EQ(v.co.Text.Text(), "10:20:30");
 
-    v.svc.clock.now = plat::DateTime{plat::DateSerial(2024, 3, 16) + 0.5};
+    v.svc.clock.now = support::DateAt(2024, 3, 16, 12);
     velmotest::Click(v.form1.Vai);
     EXPECT_EQ(v.co.Label.Caption(), "15/03/24") << "not loaded again";
     EXPECT_EQ(v.co.Text.Text(), "10:20:30");

@@ -8,12 +8,11 @@
 
 namespace {
 
-using velmotest::Il15Marzo;
 using velmotest::Velmo;
 
 TEST(TastiVelmo, EscRunsFineFromTheFaceAndFromTheSetTimeWindow) {
     Velmo v;
-    v.svc.clock.now = Il15Marzo(9, 5, 7);
+    v.svc.clock.now = support::DateAt(2024, 3, 15, 9, 5, 7);
     int fine = 0;
     v.form1.Fine.onClick = [&] { ++fine; }; // Fine itself would end the test too
     v.form1.Show();
@@ -36,7 +35,7 @@ std::string Nome(QAccessibleInterface* i) {
 
 TEST(TastiVelmo, EveryControlAndTheFaceAreNamedWithTheirRoles) {
     Velmo v;
-    v.svc.clock.now = Il15Marzo(9, 5, 7);
+    v.svc.clock.now = support::DateAt(2024, 3, 15, 9, 5, 7);
     v.form1.Show();
     v.co.Show();
     struct Caso {
