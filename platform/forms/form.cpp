@@ -6,6 +6,7 @@
 #include "platform/forms/form_parts.h"
 #include "platform/forms/image_surface.h"
 #include "platform/forms/pictures.h"
+#include "platform/forms/program_icon.h"
 #include "platform/forms/surface_part.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/units.h"
@@ -194,6 +195,7 @@ void Form::ShowWindow() {
         waited.start();
         while (w.windowHandle() && !w.windowHandle()->isExposed() && waited.elapsed() < 1000)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        detail::ShowProgramIcon();
     }
 }
 

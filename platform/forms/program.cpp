@@ -3,6 +3,7 @@
 
 #include "platform/forms/desktop_notifier.h"
 #include "platform/forms/display_check.h"
+#include "platform/forms/program_icon.h"
 #include "platform/forms/qt_services.h"
 #include "platform/forms/sound_theme.h"
 #include "platform/forms/theme_alarm_sound.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -54,7 +54,6 @@ Program::Program(int& argc, char** argv, const char* name, std::unique_ptr<Clock
     QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_ID_PREFIX ".") +
                                         QString::fromLatin1(name));
     app_ = detail::OpenDisplay(argc, argv, name);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone/%1.svg").arg(name)));
     detail::NameX11Windows();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -73,6 +72,7 @@ Services& Program::services() {
 }
 
 int Program::Run() {
+    detail::ShowProgramIcon(); // where no window was shown before the event loop
     return app_->exec();
 }
 

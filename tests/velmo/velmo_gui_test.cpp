@@ -83,7 +83,11 @@ TEST_F(VelmoGui, FillsTheScreenFramelessOutOfTheTaskBarAndShowsTheFaceWithinASec
     EXPECT_TRUE(hints.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL")));
     EXPECT_TRUE(
         hints.contains(QStringLiteral("WM_CLASS(STRING) = \"velmo\", \"it.orologeria.velmo\"")));
-    EXPECT_TRUE(hints.contains(QStringLiteral("_NET_WM_ICON(CARDINAL)"))) << "the program's icon";
+    // The icon goes on once the first frame is on screen.
+    EXPECT_TRUE(Within(1000, [&] {
+        return x.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), face})
+            .contains(QStringLiteral("_NET_WM_ICON(CARDINAL)"));
+    })) << "the program's icon";
 
     // The face is whole once a tick has drawn the ring; under load the screen may lag a
     // moment behind, so look again until every part is there or the time is up.
