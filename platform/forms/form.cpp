@@ -146,8 +146,14 @@ void Form::Clicked() {
     Dispatch([this] { Form_Click(); });
 }
 
+void Form::FillWindowBackground() {
+    const Colour back = BackColor();
+    detail::FillX11Background(widget(), qRgb(back.r, back.g, back.b));
+}
+
 void Form::ShowWindow() {
     QWidget& w = widget();
+    FillWindowBackground();
     QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     for (Control* c : windowed_)
         detail::WidgetAccess::Of(*c).raise();

@@ -131,6 +131,8 @@ class Form : public Surface, public RuledForm {
     // The surface and its picture at the window's device pixel ratio, when it changed.
     void FollowDevicePixelRatio();
     void ApplyWindowFlags();
+    // The display fills the window with the back colour where it shows it anew.
+    void FillWindowBackground();
     void Clicked();
     // A key pressed with the focus on `focus` (the form's window when no control has it);
     // true when a route or a pressed control took it.

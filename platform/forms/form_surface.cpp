@@ -29,7 +29,11 @@ Colour Form::ForeColor() const {
     return parts_->surface.ForeColor();
 }
 void Form::SetBackColor(Colour c) {
+    if (c == BackColor())
+        return;
     parts_->surface.SetBackColor(c);
+    if (widget().windowHandle())
+        FillWindowBackground();
 }
 Colour Form::BackColor() const {
     return parts_->surface.BackColor();

@@ -45,6 +45,18 @@ xcb_connection_t* Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+// Qt makes its windows in the screen's own visual: a true colour one of 8 bits per channel
+// takes a colour's red, green and blue as its pixel.
+bool ScreenHoldsRgb(const xcb_screen_t* screen) {
+    for (auto depth = xcb_screen_allowed_depths_iterator(screen); depth.rem; xcb_depth_next(&depth))
+        for (auto v = xcb_depth_visuals_iterator(depth.data); v.rem; xcb_visualtype_next(&v))
+            if (v.data->visual_id == screen->root_visual)
+                return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
+                       v.data->red_mask == 0xFF0000 && v.data->green_mask == 0xFF00 &&
+                       v.data->blue_mask == 0xFF;
+    return false;
+}
+
 // Qt names the class after the application; the id goes in as soon as the window exists,
 // before it is mapped and a window manager reads it.
 class ClassNamer : public QObject {
@@ -93,6 +105,16 @@ void KeepOutOfX11Taskbar(QWidget& window) {
     // (full screen among them) when it maps it.
     if (!HasState(c, id, state, skip))
         xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_flush(c);
+}
+
+void FillX11Background(QWidget& window, QRgb colour) {
+    xcb_connection_t* c = Connection();
+    if (!c || !ScreenHoldsRgb(xcb_setup_roots_iterator(xcb_get_setup(c)).data))
+        return;
+    const std::uint32_t pixel = colour & 0xFFFFFF;
+    xcb_change_window_attributes(c, static_cast<xcb_window_t>(window.winId()), XCB_CW_BACK_PIXEL,
+                                 &pixel);
     xcb_flush(c);
 }
 

@@ -3,12 +3,41 @@
 // clicked and typed into with xdotool, checked on screenshots.
 #include "support/xsession.h"
 
+#include <QByteArray>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 namespace {
 
 QColor At(const QImage& shot, QPoint p) {
     return shot.pixelColor(p);
+}
+
+// What the display itself paints on a window where it shows it anew: a part of the window
+// is cleared to the window's background, with no expose sent that would have the program
+// draw it again, and read back.
+QColor ClearedByTheDisplay(const QString& display, const QString& window, QRect part) {
+    xcb_connection_t* c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    QColor seen;
+    if (!xcb_connection_has_error(c)) {
+        const auto id = static_cast<xcb_window_t>(window.toUInt());
+        xcb_clear_area(
+            c, 0, id, static_cast<std::int16_t>(part.x()), static_cast<std::int16_t>(part.y()),
+            static_cast<std::uint16_t>(part.width()), static_cast<std::uint16_t>(part.height()));
+        xcb_get_image_reply_t* image = xcb_get_image_reply(
+            c,
+            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, id,
+                          static_cast<std::int16_t>(part.center().x()),
+                          static_cast<std::int16_t>(part.center().y()), 1, 1, ~0u),
+            nullptr);
+        if (image && xcb_get_image_data_length(image) >= 4) {
+            const uint8_t* p = xcb_get_image_data(image); // blue, green, red on this display
+            seen = QColor(p[2], p[1], p[0]);
+        }
+        std::free(image);
+    }
+    xcb_disconnect(c);
+    return seen;
 }
 
 // The demo program on its own display, its window's place on the screen.
@@ -17,12 +46,13 @@ class PlatformGui : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(x.Ok());
         ASSERT_TRUE(x.Launch(QStringLiteral(FORM_DEMO_PATH)));
-        const QString id = x.WaitForWindow(QStringLiteral("^Prova Forms$"));
+        id = x.WaitForWindow(QStringLiteral("^Prova Forms$"));
         ASSERT_FALSE(id.isEmpty());
         gui::Pause(300);
         g = x.WindowGeometry(id);
     }
     gui::XSession x;
+    QString id;
     QRect g;
 };
 
@@ -54,6 +84,20 @@ TEST_F(PlatformGui, AccessKeyClicksTheButton) {
     x.Key(QStringLiteral("alt+c"));
     gui::Pause(500);
     EXPECT_EQ(At(x.Screenshot(), g.topLeft() + QPoint(300, 20)), QColor(0, 192, 0));
+}
+
+// The display fills the window with its back colour before the program's pixels arrive,
+// so the program sends only what is drawn over it; a new back colour goes there too.
+TEST_F(PlatformGui, DisplayFillsTheWindowWithItsBackColour) {
+    // Parts that the program draws in other colours: the label yellow, the text box white.
+    const QRect label(122, 60, 16, 8), textBox(122, 172, 16, 8);
+    EXPECT_EQ(At(x.Screenshot(), g.topLeft() + label.center()), QColor(255, 255, 0));
+    EXPECT_EQ(ClearedByTheDisplay(x.Display(), id, label), QColor(192, 192, 192));
+
+    x.Click(g.x() + 90, g.y() + 115); // the button paints the form green
+    gui::Pause(400);
+    EXPECT_EQ(At(x.Screenshot(), g.topLeft() + textBox.center()), QColor(255, 255, 255));
+    EXPECT_EQ(ClearedByTheDisplay(x.Display(), id, textBox), QColor(0, 192, 0));
 }
 
 } // namespace
