@@ -7,15 +7,10 @@
 #include "platform/forms/sound_theme.h"
 #include "platform/forms/theme_alarm_sound.h"
 #include "platform/forms/theme_beeper.h"
-#include "platform/runtime/lcg_random.h"
-#include "support/counting_beeper.h"
 #include "support/dates.h"
-#include "support/fake_clock.h"
-#include "support/recording_events.h"
-#include "support/recording_launcher.h"
-#include "support/scripted_dialogs.h"
 #include "support/session_bus.h"
 #include "support/sound_server.h"
+#include "support/test_services.h"
 #include "support/widget_of.h"
 
 #include <QTemporaryDir>
@@ -27,20 +22,12 @@ namespace {
 // The real sound and notification services, the display's bell counted in their stead.
 struct DesktopServices {
     explicit DesktopServices(QDBusConnection bus) : notifier(std::move(bus)) {}
-    fakes::FakeClock clock;
-    fakes::ScriptedDialogs dialogs;
-    fakes::RecordingLauncher launcher;
     fakes::CountingBeeper bell;
     plat::SoundTheme sounds;
     plat::ThemeBeeper beeper{sounds, bell};
-    plat::LcgRandom random;
     plat::ThemeAlarmSound alarmSound{sounds};
     plat::DesktopNotifier notifier;
-    plat::OpenForms forms;
-    fakes::RecordingEvents events{forms};
-    fakes::FixedScreen screen;
-    plat::Services services{clock,      dialogs,  launcher, beeper, random,
-                            alarmSound, notifier, events,   screen, forms};
+    fakes::TestServices test{{.beeper = &beeper, .alarmSound = &alarmSound, .notifier = &notifier}};
 };
 
 enum class Missing { SoundServer, SoundTheme, NotificationServer };
@@ -76,15 +63,15 @@ TEST_P(SvegliaWithout, GoesOnWorkingWithTheBellWhereTheAlarmCannotBeHeard) {
     }
 
     DesktopServices svc(bus.Connection());
-    svc.clock.now = support::DateAt(2023, 3, 15, 7, 30, 0);
-    sveglia::Sveglia f(svc.services);
+    svc.test.clock.now = support::DateAt(2023, 3, 15, 7, 30, 0);
+    sveglia::Sveglia f(svc.test.services);
     f.Show();
     QTest::qWait(2500);
     server.Record(0);
 
     EXPECT_TRUE(support::WidgetOf(f).isVisible());
     EXPECT_EQ(f.Ora.Caption(), "07:30:00");
-    EXPECT_TRUE(svc.dialogs.messages.empty()) << "a missing part is skipped quietly";
+    EXPECT_TRUE(svc.test.dialogs.messages.empty()) << "a missing part is skipped quietly";
     if (missing == Missing::NotificationServer) {
         EXPECT_EQ(svc.bell.count, 0) << "the alarm is heard: no bell over it";
         EXPECT_FALSE(f.Suono.Enabled());

@@ -13,13 +13,13 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-TEST(ScomponiSecondi, OreMinutiSecondiELettura) {
-    struct Caso {
+TEST(ScomponiSecondi, HoursMinutesSecondsAndReadout) {
+    struct Case {
         float secondi;
         Orario atteso;
         const char* lettura;
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {32707.0f, {9, 5, 7}, " 9. 5. 7"},
         {32707.96f, {9, 5, 7}, " 9. 5. 7"}, // a fraction is dropped, never rounded up
         {0.0f, {0, 0, 0}, " 0. 0. 0"},
@@ -29,7 +29,7 @@ TEST(ScomponiSecondi, OreMinutiSecondiELettura) {
         {43200.0f, {12, 0, 0}, " 12. 0. 0"},
         {86399.992f, {23, 59, 59}, " 23. 59. 59"}, // the last value below 86400
     };
-    for (const Caso& c : casi) {
+    for (const Case& c : cases) {
         const std::optional<Orario> o = ScomponiSecondi(c.secondi);
         ASSERT_TRUE(o) << c.secondi;
         EXPECT_EQ(*o, c.atteso) << c.secondi;
@@ -37,38 +37,38 @@ TEST(ScomponiSecondi, OreMinutiSecondiELettura) {
     }
 }
 
-TEST(ScomponiSecondi, Ventiquattro) {
+TEST(ScomponiSecondi, AWholeDayIsNoTimeOfDay) {
     EXPECT_FALSE(ScomponiSecondi(86400.0f));
     EXPECT_TRUE(ScomponiSecondi(std::nextafter(86400.0f, 0.0f)));
 }
 
-std::string Quattro(double x) {
+std::string FourPlaces(double x) {
     char t[32];
     std::snprintf(t, sizeof t, "%.4f", x);
     return t;
 }
 
-TEST(AngoliLancette, AngoliAlleOre) {
-    struct Caso {
+TEST(AngoliLancette, AnglesAtTheHours) {
+    struct Case {
         Orario ora;
         const char *secondi, *minuti, *ore;
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {{9, 5, 7}, "0.7330", "0.5236", "4.7541"},
         {{0, 0, 0}, "0.0000", "0.0000", "0.0000"},
         // The hour hand moves on Minuti / 120 radians: at 12:59 it stands 0.4917 past 12.
         {{12, 59, 0}, "0.0000", "6.1785", "6.7749"},
         {{3, 0, 30}, "3.1416", "0.0000", "1.5708"},
     };
-    for (const Caso& c : casi) {
+    for (const Case& c : cases) {
         const AngoliOrologio a = AngoliLancette(c.ora, Pi);
-        EXPECT_EQ(Quattro(a.AngoloSecondi), c.secondi);
-        EXPECT_EQ(Quattro(a.AngoloMinuti), c.minuti);
-        EXPECT_EQ(Quattro(a.AngoloOre), c.ore);
+        EXPECT_EQ(FourPlaces(a.AngoloSecondi), c.secondi);
+        EXPECT_EQ(FourPlaces(a.AngoloMinuti), c.minuti);
+        EXPECT_EQ(FourPlaces(a.AngoloOre), c.ore);
     }
 }
 
-TEST(AngoliLancette, LeFrazioniSonoInSingolaPrecisione) {
+TEST(AngoliLancette, TheFractionsAreWorkedInSinglePrecision) {
     // 7/30 and 5/30 are worked on single-precision values, then multiplied by pi in
     // double; the double quotients give other last bits.
     const AngoliOrologio a = AngoliLancette({9, 5, 7}, Pi);
@@ -77,7 +77,7 @@ TEST(AngoliLancette, LeFrazioniSonoInSingolaPrecisione) {
     EXPECT_EQ(a.AngoloOre, 4.75405564829312);
 }
 
-TEST(AngoliLancette, LeOreDelPomeriggioGuardanoComeQuelleDelMattino) {
+TEST(AngoliLancette, AfternoonHoursPointAsTheMorningOnes) {
     const AngoliOrologio sera = AngoliLancette({21, 0, 0}, Pi);
     const AngoliOrologio mattina = AngoliLancette({9, 0, 0}, Pi);
     EXPECT_DOUBLE_EQ(sera.AngoloOre - mattina.AngoloOre, 2 * Pi);

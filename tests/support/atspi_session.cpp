@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/atspi_session.h"
 
+#include "support/confined_start.h"
 #include "support/tied_process.h"
 
 #include <QDir>
@@ -30,16 +31,6 @@ std::vector<pid_t> Holding(const QByteArray& entry) {
     return found;
 }
 
-void End(QProcess& p) {
-    if (p.state() == QProcess::NotRunning)
-        return;
-    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-    if (!p.waitForFinished(3000)) {
-        ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
-        p.waitForFinished(3000);
-    }
-}
-
 } // namespace
 
 AtSpiSession::AtSpiSession(const QString& display) : display_(display) {
@@ -67,7 +58,7 @@ AtSpiSession::~AtSpiSession() {
         for (pid_t pid : Holding("XDG_RUNTIME_DIR=" + runtime_.path().toLocal8Bit()))
             if (pid != launcher)
                 ::kill(pid, SIGTERM);
-        End(*launcher_);
+        support::EndByPid(*launcher_);
     }
 }
 

@@ -3,13 +3,20 @@
 
 #include "platform/runtime/services.h"
 
+#include <functional>
+
 namespace fakes {
 
-// A beeper that counts its beeps.
+// A beeper that counts its beeps, and runs onBeep at each when a test sets one.
 class CountingBeeper : public plat::Beeper {
   public:
     int count = 0;
-    void Beep() override { ++count; }
+    std::function<void()> onBeep;
+    void Beep() override {
+        ++count;
+        if (onBeep)
+            onBeep();
+    }
 };
 
 } // namespace fakes

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/runtime/services.h"
+#include "support/held_call.h"
 
 namespace fakes {
 
@@ -12,17 +13,14 @@ class FakeAlarmSound : public plat::AlarmSound {
     int stops = 0;
     void Start(std::function<void()> unheard) override {
         ++starts;
-        unheard_ = std::move(unheard);
+        unheard_.Hold(std::move(unheard));
     }
     void Stop() override { ++stops; }
     // As when the desktop turns out to have no sound server or no such sound.
-    void FindUnheard() {
-        if (unheard_)
-            unheard_();
-    }
+    void FindUnheard() { unheard_.Call(); }
 
   private:
-    std::function<void()> unheard_;
+    HeldCall unheard_;
 };
 
 } // namespace fakes

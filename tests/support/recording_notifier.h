@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/runtime/services.h"
+#include "support/held_call.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ class RecordingNotifier : public plat::Notifier {
     void Notify(const std::string& summary, const std::string& body, const std::string& action,
                 std::function<void()> chosen) override {
         shown.push_back({summary, body, action});
-        chosen_ = std::move(chosen);
+        chosen_.Hold(std::move(chosen));
     }
     void Withdraw() override {
         if (!shown.empty())
@@ -30,13 +31,10 @@ class RecordingNotifier : public plat::Notifier {
         if (onWithdraw)
             onWithdraw();
     }
-    void Choose() {
-        if (chosen_)
-            chosen_();
-    }
+    void Choose() { chosen_.Call(); }
 
   private:
-    std::function<void()> chosen_;
+    HeldCall chosen_;
 };
 
 } // namespace fakes

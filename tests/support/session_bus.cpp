@@ -3,7 +3,6 @@
 
 #include "support/eventually.h"
 #include "support/sound_server.h"
-#include "support/tied_process.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -41,9 +40,8 @@ PrivateSessionBus::PrivateSessionBus() {
                      .arg(socket)
                      .toUtf8());
     config.close();
-    bus_ = std::make_unique<QProcess>();
+    bus_ = &NewProcess();
     bus_->setStandardErrorFile(QProcess::nullDevice()); // it cannot raise its fd limit here
-    support::TieToTest(*bus_);
     bus_->start(QStringLiteral("dbus-daemon"),
                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
                  QStringLiteral("--print-address")});
@@ -57,9 +55,6 @@ PrivateSessionBus::PrivateSessionBus() {
 
 PrivateSessionBus::~PrivateSessionBus() {
     QDBusConnection::disconnectFromBus(ConnectionName(address_));
-    for (QProcess* p : {monitor_.get(), server_.get(), bus_.get()})
-        if (p)
-            support::EndByPid(*p);
 }
 
 QDBusConnection PrivateSessionBus::Connection() const {
@@ -67,12 +62,11 @@ QDBusConnection PrivateSessionBus::Connection() const {
 }
 
 bool PrivateSessionBus::StartNotificationServer() {
-    server_ = std::make_unique<QProcess>();
+    server_ = &NewProcess();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
     server_->setProcessEnvironment(env);
     server_->setProcessChannelMode(QProcess::MergedChannels);
-    support::TieToTest(*server_);
     server_->start(QStringLiteral(SYSTEM_PYTHON),
                    {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
                     QStringLiteral("notification_daemon"), QStringLiteral("-l"),
@@ -107,8 +101,7 @@ bool PrivateSessionBus::ServerInvokesAction(uint id, const QString& key) {
 }
 
 bool PrivateSessionBus::StartMonitor() {
-    monitor_ = std::make_unique<QProcess>();
-    support::TieToTest(*monitor_);
+    monitor_ = &NewProcess();
     monitor_->start(QStringLiteral("dbus-monitor"),
                     {QStringLiteral("--address"), address_,
                      QStringLiteral("interface='org.freedesktop.Notifications',member='Notify'")});

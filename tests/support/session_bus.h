@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/private_server.h"
+
 #include <QDBusConnection>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <memory>
 
 namespace gui {
 
 // A session bus for one test alone, from which no service of the machine can be started,
 // with a stand-in notification server (python3-dbusmock's template) when asked for. Every
 // process is ended by PID.
-class PrivateSessionBus {
+class PrivateSessionBus : public support::PrivateServer {
   public:
     PrivateSessionBus();
     ~PrivateSessionBus();
-    PrivateSessionBus(const PrivateSessionBus&) = delete;
-    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
 
     bool Ok() const { return !address_.isEmpty(); }
     QString Address() const { return address_; }
@@ -37,11 +35,10 @@ class PrivateSessionBus {
     QString Monitored();
 
   private:
-    QTemporaryDir dir_;
     QString address_;
-    std::unique_ptr<QProcess> bus_;
-    std::unique_ptr<QProcess> server_;
-    std::unique_ptr<QProcess> monitor_;
+    QProcess* bus_ = nullptr;
+    QProcess* server_ = nullptr;
+    QProcess* monitor_ = nullptr;
     QString monitored_;
 };
 

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/sound_server.h"
 
-#include "support/tied_process.h"
-
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <cmath>
-#include <csignal>
 
 namespace gui {
 
@@ -41,13 +38,12 @@ PrivateSoundServer::PrivateSoundServer() {
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), NoBus);
     env.remove(QStringLiteral("PULSE_SERVER"));
     env.remove(QStringLiteral("DISPLAY"));
-    server_ = std::make_unique<QProcess>();
+    server_ = &NewProcess();
     server_->setProcessEnvironment(env);
     server_->setStandardOutputFile(dir_.filePath(QStringLiteral("server.log")));
     server_->setStandardErrorFile(dir_.filePath(QStringLiteral("server.log")), QIODevice::Append);
     // -n: none of the machine's own start-up script, so no hardware, no session bus, no
     // publishing on the X display; root only earns a warning.
-    support::TieToTest(*server_);
     server_->start(QStringLiteral("pulseaudio"),
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                     QStringLiteral("--system=no"), QStringLiteral("--use-pid-file=no"),
@@ -70,13 +66,6 @@ PrivateSoundServer::PrivateSoundServer() {
     }
 }
 
-PrivateSoundServer::~PrivateSoundServer() {
-    if (recorder_)
-        support::EndByPid(*recorder_);
-    if (server_)
-        support::EndByPid(*server_);
-}
-
 QString PrivateSoundServer::Address() const {
     return QStringLiteral("unix:") + dir_.filePath(QStringLiteral("run/native"));
 }
@@ -91,9 +80,8 @@ QString PrivateSoundServer::Log() const {
 }
 
 bool PrivateSoundServer::StartRecording() {
-    recorder_ = std::make_unique<QProcess>();
+    recorder_ = &NewProcess();
     recorder_->setProcessEnvironment(SoundClientEnvironment(Address()));
-    support::TieToTest(*recorder_);
     recorder_->start(QStringLiteral("parec"),
                      {QStringLiteral("--device=prova.monitor"), QStringLiteral("--raw"),
                       QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),

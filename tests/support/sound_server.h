@@ -2,12 +2,11 @@
 #pragma once
 
 #include "support/confined_start.h"
+#include "support/private_server.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
-#include <QTemporaryDir>
-#include <memory>
 #include <vector>
 
 namespace gui {
@@ -16,12 +15,9 @@ namespace gui {
 // no session bus, one null sink whose monitor can be recorded. Programs reach it only
 // through the address given to them, so nothing is ever played on the machine's own
 // server. It is ended by PID.
-class PrivateSoundServer {
+class PrivateSoundServer : public support::PrivateServer {
   public:
     PrivateSoundServer();
-    ~PrivateSoundServer();
-    PrivateSoundServer(const PrivateSoundServer&) = delete;
-    PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
 
     bool Ok() const { return ok_; }
     QString Address() const; // for PULSE_SERVER
@@ -44,9 +40,8 @@ class PrivateSoundServer {
   private:
     void Take();
 
-    QTemporaryDir dir_;
-    std::unique_ptr<QProcess> server_;
-    std::unique_ptr<QProcess> recorder_;
+    QProcess* server_ = nullptr;
+    QProcess* recorder_ = nullptr;
     std::vector<short> samples_;
     QByteArray pending_;
     bool ok_ = false;

@@ -13,7 +13,16 @@
 
 namespace fakes {
 
-// One of each double, wired into the services that forms and handlers receive.
+// Real services, or doubles of a test's own, that stand in for the usual doubles.
+struct InPlaceOf {
+    plat::Beeper* beeper = nullptr;
+    plat::RandomSource* random = nullptr;
+    plat::AlarmSound* alarmSound = nullptr;
+    plat::Notifier* notifier = nullptr;
+};
+
+// One of each double, wired into the services that forms and handlers receive, but for
+// those given in their place.
 struct TestServices {
     FakeClock clock;
     ScriptedDialogs dialogs;
@@ -25,10 +34,19 @@ struct TestServices {
     plat::OpenForms forms;
     RecordingEvents events{forms};
     FixedScreen screen;
-    plat::Services services{clock,      dialogs,  launcher, beeper, random,
-                            alarmSound, notifier, events,   screen, forms};
+    plat::Services services;
 
-    TestServices() = default;
+    explicit TestServices(InPlaceOf others = {})
+        : services{clock,
+                   dialogs,
+                   launcher,
+                   others.beeper ? *others.beeper : beeper,
+                   others.random ? *others.random : random,
+                   others.alarmSound ? *others.alarmSound : alarmSound,
+                   others.notifier ? *others.notifier : notifier,
+                   events,
+                   screen,
+                   forms} {}
     TestServices(const TestServices&) = delete;
     TestServices& operator=(const TestServices&) = delete;
 };
