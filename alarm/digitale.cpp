@@ -2,7 +2,6 @@
 #include "alarm/digitale.h"
 
 #include "alarm/modello_sveglia.h"
-#include "clockcore/orologio_letto.h"
 
 namespace allarme {
 
@@ -45,7 +44,7 @@ void Digitale::Form_Activate() {
 
 void Digitale::Timer1_Timer() {
     tick_();
-    clockcore::MostraOrologio(Orologio, tick_.Campi(), ModelloSveglia);
+    orologioLetto_.Mostra(tick_.Campi(), ModelloSveglia);
 }
 
 void Digitale::Fine_Click() {

@@ -3,6 +3,7 @@
 
 #include "alarm/costruzione.h"
 #include "alarm/digitale_layout.h"
+#include "clockcore/orologio_letto.h"
 #include "clockcore/tick.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
@@ -53,6 +54,7 @@ class Digitale : public plat::Form {
 
     const Costruzione& costruzione_;
     clockcore::TickOrologio tick_;
+    clockcore::OrologioLetto orologioLetto_{Orologio};
 
     // The alarm time: the empty text when none is set, the text of an answer that is no
     // time, or a date-time.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pandeo/window/calcolatore.h"
 
-#include "clockcore/orologio_letto.h"
 #include "pandeo/engine/calcolatrice_piattaforma.h"
 #include "pandeo/window/calcolatore_layout.h"
 #include "pandeo/window/modello_pandeo.h"
@@ -111,7 +110,7 @@ void Calcolatore::Fine_Click() {
 
 void Calcolatore::Timer1_Timer() {
     tick_();
-    clockcore::MostraOrologio(Orologio, tick_.Campi(), ModelloPandeo);
+    orologioLetto_.Mostra(tick_.Campi(), ModelloPandeo);
 }
 
 } // namespace pandeo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "clockcore/orologio_letto.h"
 #include "clockcore/tick.h"
 #include "pandeo/engine/calcolatrice.h"
 #include "pandeo/engine/calendario.h"
@@ -77,6 +78,7 @@ class Calcolatore : public plat::Form {
     Calendario calendario_;
     Calcolatrice calcolatrice_;
     clockcore::TickOrologio tick_;
+    clockcore::OrologioLetto orologioLetto_{Orologio};
 };
 
 } // namespace pandeo

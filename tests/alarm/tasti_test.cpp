@@ -93,6 +93,11 @@ TEST_F(TastiDigitale, EveryControlAndThePaintedClockAreNamedWithTheirRoles) {
     // Centred on the dial's centre as the painter placed it.
     const QRect dial = orologio->rect().translated(-support::WidgetOf(*form).mapToGlobal(QPoint()));
     EXPECT_LE((dial.center() - Centro()).manhattanLength(), 2);
+    // Ticks within one second leave the name; the next second's tick tells the new time.
+    Tick();
+    EXPECT_EQ(orologio->text(QAccessible::Name).toStdString(), "09:05:07");
+    TickAlle(9, 5, 8);
+    EXPECT_EQ(orologio->text(QAccessible::Name).toStdString(), "09:05:08");
     for (int i = 0; i < finestra->childCount(); ++i)
         EXPECT_FALSE(finestra->child(i)->text(QAccessible::Name).isEmpty()) << "child " << i;
 }
