@@ -149,6 +149,18 @@ void ChangedTiles::TouchTile(const QImage& image, int tile) {
         Remember(image, tile);
 }
 
+void ChangedTiles::MarkDrawn(const QRect& rect) {
+    for (int ty = rect.top() / Size; ty <= rect.bottom() / Size; ++ty)
+        for (int tx = rect.left() / Size; tx <= rect.right() / Size; ++tx) {
+            const int tile = ty * columns_ + tx;
+            char& drawn = drawn_[static_cast<std::size_t>(tile)];
+            if (!drawn) {
+                drawn = 1;
+                drawnList_.push_back(tile);
+            }
+        }
+}
+
 void ChangedTiles::Remember(const QImage& image, int tile) {
     slot_[static_cast<std::size_t>(tile)] = static_cast<int>(touched_.size());
     touched_.push_back(tile);

@@ -26,6 +26,9 @@ class ChangedTiles {
                 (!all_ && slot_[static_cast<std::size_t>(tile)] < 0))
                 TouchTile(image, tile);
     }
+    // Drawing inside `rect` (image pixels, inside the image) whose change is known without
+    // comparing: its tiles count as drawn on, for the next clearing.
+    void MarkDrawn(const QRect& rect);
     // Everything is to be sent, without comparing (the whole image was filled), and
     // nothing has been drawn on it since.
     void TouchAll();

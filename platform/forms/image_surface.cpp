@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/image_surface_impl.h"
-#include "platform/forms/ring_spans.h"
 #include "platform/forms/units.h"
 
 #include <QGuiApplication>
@@ -87,6 +86,7 @@ QPoint ImageSurface::Impl::ToDevice(float x, float y) const {
 }
 
 void ImageSurface::Impl::Touching(const QRect& deviceRect) {
+    ApplyFills(); // drawn before
     // Qt's painter blends with what lies under it: the back colour goes in first.
     const QRect r = deviceRect & image_.rect();
     const quint32 back = BackPixel();
@@ -102,99 +102,12 @@ void ImageSurface::Impl::Drawn() {
         FlushDrawing();
 }
 
-ImageSurface::Impl::RowFill ImageSurface::Impl::SpanFiller(Colour colour) {
-    const quint32 pixel = qRgb(colour.r, colour.g, colour.b);
-    return RowFill{*this,          pixel,   pixel == BackPixel() ? 0u : pixel,
-                   bits_,          stride_, image_.width(),
-                   image_.height()};
-}
-
-void ImageSurface::Impl::RowFill::operator()(int y, int first, int end) const {
-    if (y < 0 || y >= height)
-        return;
-    first = std::max(first, 0);
-    end = std::min(end, width);
-    if (end <= first)
-        return;
-    auto* line = reinterpret_cast<quint32*>(bits + y * stride);
-    // A row that already holds the colour is left alone, so its tiles need no comparing.
-    if (std::all_of(line + first, line + end,
-                    [this](quint32 p) { return p == pixel || p == blank; }))
-        return;
-    surface.changed_.TouchRow(surface.image_, y, first, end);
-    std::fill(line + first, line + end, pixel);
-}
-
-void ImageSurface::Impl::StrokeLine(float x1, float y1, float x2, float y2, Colour colour) {
-    const QPoint a = ToDevice(x1, y1);
-    const QPoint b = ToDevice(x2, y2);
-    const int width = static_cast<int>(std::lround(drawWidth_ * dpr_));
-    // The faces draw the same strokes at every tick: each shape's pixels come from Qt's
-    // rasteriser once, and drawing it is then a few row fills that touch only the tiles
-    // along it.
-    const RowFill fill = SpanFiller(colour);
-    for (const Span& s : strokes_.Spans(b - a, width))
-        fill(a.y() + s.y, a.x() + s.x0, a.x() + s.x1);
-    Drawn();
-}
-
-void ImageSurface::Impl::DrawPoint(float x, float y, Colour colour) {
-    const QPoint c = ToDevice(x, y);
-    const int w = std::max(1, static_cast<int>(std::lround(drawWidth_ * dpr_)));
-    // A filled dot exactly w pixels across: the pixels whose centres lie in the disc. The
-    // rows go straight into the image: a clock face draws dozens of dots at every tick, and
-    // a painter call per row costs many times the row itself.
-    const QRect dot(c.x() - w / 2, c.y() - w / 2, w, w);
-    const quint32 pixel = qRgb(colour.r, colour.g, colour.b);
-    const quint32 blank = pixel == BackPixel() ? 0u : pixel;
-    if (dotInset_.size() != static_cast<std::size_t>(w)) {
-        dotInset_.resize(static_cast<std::size_t>(w));
-        const qreal radius = w / 2.0;
-        for (int j = 0; j < w; ++j) {
-            const qreal dy = j + 0.5 - radius;
-            const qreal half = std::sqrt(std::max<qreal>(0, radius * radius - dy * dy));
-            dotInset_[static_cast<std::size_t>(j)] =
-                static_cast<int>(std::ceil(radius - half - 0.5));
-        }
-    }
-    uchar* const bits = bits_;
-    const qsizetype stride = stride_;
-    const int width = image_.width(), height = image_.height();
-    const auto eachRow = [&](auto&& row) {
-        for (int j = 0; j < w; ++j) {
-            const int y = dot.top() + j;
-            if (y < 0 || y >= height)
-                continue;
-            const int from = dotInset_[static_cast<std::size_t>(j)];
-            const int left = std::max(0, dot.left() + from);
-            const int right = std::min(width, dot.left() + w - from);
-            auto* line = reinterpret_cast<quint32*>(bits + y * stride);
-            if (right > left && !row(line, left, right))
-                return false;
-        }
-        return true;
-    };
-    // A dot drawn again in the colour it has changes nothing, and is left out altogether.
-    if (eachRow([&](const quint32* line, int left, int right) {
-            return std::all_of(line + left, line + right,
-                               [&](quint32 p) { return p == pixel || p == blank; });
-        }))
-        return;
-    Touching(dot);
-    eachRow([&](quint32* line, int left, int right) {
-        std::fill(line + left, line + right, pixel);
-        return true;
-    });
-    Drawn();
-}
-
 void ImageSurface::Impl::DrawCircle(float x, float y, float radius, Colour colour) {
     const QPoint c = ToDevice(x, y);
     const int r = static_cast<int>(std::lround(radius * dpr_ / TwipsPerPixel));
     const int width = static_cast<int>(std::lround(drawWidth_ * dpr_));
     if (width > 1) {
-        RingSpans(c, r, width, SpanFiller(colour));
-        Drawn();
+        Queue(RingShape(c, r, width), c, colour);
         return;
     }
     const int m = r + 3;
@@ -207,6 +120,7 @@ void ImageSurface::Impl::DrawCircle(float x, float y, float radius, Colour colou
 }
 
 void ImageSurface::Impl::Fill() {
+    ApplyFills();
     EndPainter();
     Blank(image_);
     changed_.TouchAll();
@@ -218,6 +132,7 @@ void ImageSurface::Impl::Fill() {
 }
 
 void ImageSurface::Impl::ClearSurface() {
+    ApplyFills();
     // Outside what was drawn since the last fill the surface holds the back colour still:
     // only that is filled again, and only what it changes is sent.
     const quint32 pixel = qRgb(back_.r, back_.g, back_.b);
@@ -256,6 +171,7 @@ void ImageSurface::Impl::SetBackColor(Colour c) {
 }
 
 void ImageSurface::Impl::SetDevicePixelRatio(qreal ratio) {
+    ApplyFills();
     EndPainter();
     // Each new pixel takes the old one under it, unwritten (back colour) pixels staying
     // unwritten, so that the surface keeps taking memory only where it is drawn.
@@ -280,7 +196,7 @@ void ImageSurface::Impl::SetDevicePixelRatio(qreal ratio) {
     dpr_ = ratio;
     changed_ = ChangedTiles(image_.size());
     changed_.TouchAll();
-    dotInset_.clear();
+    reported_.clear();
     picture_ = QImage();
 }
 
@@ -295,6 +211,7 @@ void ImageSurface::Impl::SetSurfacePicture(const QImage& rendered) {
 }
 
 void ImageSurface::Impl::PaintOnto(QPainter& painter, const QRect& rect) {
+    ApplyFills();
     EndPainter();
     // Onto a window's image of the same pixels, unscaled, the rows are copied as they are:
     // a painter's image drawing costs thousands of instructions for each of the small
@@ -335,11 +252,14 @@ void ImageSurface::Impl::PaintOnto(QPainter& painter, const QRect& rect) {
 }
 
 void ImageSurface::Impl::FlushDrawing() {
-    if (changed_.Empty())
+    ApplyFills();
+    if (changed_.Empty() && reported_.empty())
         return;
     EndPainter();
     std::vector<QRect>& changed = flushed_;
     changed = changed_.TakeChanged(image_);
+    changed.insert(changed.end(), reported_.begin(), reported_.end());
+    reported_.clear();
     // From the top down, each rectangle mostly joins the region below the others, which
     // costs the region far less than one among them.
     std::sort(changed.begin(), changed.end(), [](const QRect& a, const QRect& b) {

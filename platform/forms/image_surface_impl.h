@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/forms/changed_tiles.h"
+#include "platform/forms/fill_queue.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/frame_pacer.h"
 #include "platform/forms/image_surface.h"
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,17 +41,6 @@ class ImageSurface::Impl {
     void FlushDrawing();
     float ColumnWidth() const;
 
-    // Fills rows of pixels in one colour, for the strokes.
-    struct RowFill {
-        Impl& surface;
-        quint32 pixel;
-        quint32 blank; // what an unwritten pixel would match: 0 when pixel is the back colour
-        uchar* bits;
-        qsizetype stride;
-        int width, height;
-        void operator()(int y, int first, int end) const;
-    };
-
   private:
     QImage image_;
     // The image is never shared, so its pixels stay where they are: looked up once.
@@ -60,8 +52,11 @@ class ImageSurface::Impl {
     int drawWidth_ = 1;
     ChangedTiles changed_;
     StrokeCache strokes_;
-    // The dots' shape for the last width drawn: per row, the pixels left out at each end.
-    std::vector<int> dotInset_;
+    FillQueue fills_;
+    // Changed rectangles found as the fills were drawn, for the next flush.
+    std::vector<QRect> reported_;
+    std::map<int, Shape> dots_;                 // per width in device pixels
+    std::map<std::array<int, 4>, Shape> rings_; // per centre, radius and width
     std::vector<QRect> flushed_; // the rectangles of the last flush, kept for their capacity
     QWidget& target_;
     std::unique_ptr<QPainter> painter_;
@@ -77,7 +72,13 @@ class ImageSurface::Impl {
 
     QPainter& Painter();
     QPoint ToDevice(float x, float y) const;
-    RowFill SpanFiller(Colour colour);
+    const Shape& RingShape(QPoint c, int radius, int width);
+    // Fills the shape at `origin` in the colour, once the surface's pixels are next needed.
+    void Queue(const Shape& shape, QPoint origin, Colour colour);
+    // Draws the queued fills.
+    void ApplyFills();
+    // Lets the shape caches start afresh; the queued fills are drawn first.
+    void ForgetShapes();
     // Before drawing inside a rectangle of device pixels, and once it is drawn.
     void Touching(const QRect& deviceRect);
     void Drawn();

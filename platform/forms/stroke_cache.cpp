@@ -3,15 +3,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 namespace plat {
 
 namespace {
-
-// Enough shapes for every stroke of a face, its hands' positions over an hour included;
-// past that the cache starts afresh rather than growing without bound.
-constexpr std::size_t MaxShapes = 8192;
 
 std::vector<Span> Rasterise(QPoint delta, int width) {
     const int margin = width + 2;
@@ -50,20 +47,36 @@ std::vector<Span> Rasterise(QPoint delta, int width) {
 
 } // namespace
 
+QRect Bounds(const std::vector<Span>& spans) {
+    if (spans.empty())
+        return {};
+    int left = spans.front().x0, right = spans.front().x1;
+    int top = spans.front().y, bottom = top;
+    for (const Span& s : spans) {
+        left = std::min(left, s.x0);
+        right = std::max(right, s.x1);
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
+    }
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom));
+}
+
 std::uint64_t StrokeCache::Key(QPoint delta, int width) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(delta.x()) & 0xFFFFFFu) << 40) |
            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(delta.y()) & 0xFFFFFFu) << 16) |
            static_cast<std::uint64_t>(width & 0xFFFF);
 }
 
-const std::vector<Span>& StrokeCache::Spans(QPoint delta, int width) {
+const Shape& StrokeCache::Spans(QPoint delta, int width) {
     const std::uint64_t key = Key(delta, width);
     auto it = spans_.find(key);
     if (it != spans_.end())
         return it->second;
-    if (spans_.size() >= MaxShapes)
+    if (Full())
         spans_.clear();
-    return spans_.emplace(key, Rasterise(delta, width)).first->second;
+    std::vector<Span> spans = Rasterise(delta, width);
+    const QRect bounds = Bounds(spans);
+    return spans_.emplace(key, Shape{std::move(spans), bounds}).first->second;
 }
 
 } // namespace plat

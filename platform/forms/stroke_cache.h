@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,16 @@ struct Span {
     int y, x0, x1;
 };
 
+// The pixels of a shape drawn in one colour, row by row from top to bottom, and the
+// rectangle around them, both relative to the point the shape is drawn at.
+struct Shape {
+    std::vector<Span> spans;
+    QRect bounds;
+};
+
+// The rectangle around the spans.
+QRect Bounds(const std::vector<Span>& spans);
+
 // The pixels of straight strokes, worked out once by Qt's rasteriser for each shape (the
 // offset from start to end and the pen width) and reused. The faces draw the same strokes
 // again at every tick, so after the first tick drawing one is a few row fills. Aliased
@@ -21,11 +32,17 @@ struct Span {
 class StrokeCache {
   public:
     // width in device pixels; 1 or less is a one-pixel line, more has round ends.
-    const std::vector<Span>& Spans(QPoint delta, int width);
+    // The shape stays where it is until the cache is next full.
+    const Shape& Spans(QPoint delta, int width);
+    // The next new shape starts the cache afresh.
+    bool Full() const { return spans_.size() >= MaxShapes; }
 
   private:
+    // Enough shapes for every stroke of a face, its hands' positions over an hour included;
+    // past that the cache starts afresh rather than growing without bound.
+    static constexpr std::size_t MaxShapes = 8192;
     static std::uint64_t Key(QPoint delta, int width);
-    std::unordered_map<std::uint64_t, std::vector<Span>> spans_;
+    std::unordered_map<std::uint64_t, Shape> spans_;
 };
 
 } // namespace plat

@@ -100,4 +100,35 @@ TEST_F(ChangedPixelsTest, WideStrokesHaveRoundEndsAndRingsAHole) {
     EXPECT_NE(shot.pixelColor(195, 195), QColor(255, 0, 0)) << "round, not square";
 }
 
+// A face drawn whole by each handler, as a clock's tick draws it: a thin hand drawn first
+// and erased last with a wider pen in the back colour, a dot in a colour of its own, a ring
+// and a wide hand from the same centre that the erased hand crosses.
+void Face(plat::Form& form, plat::Colour dot) {
+    form.SetDrawWidth(5);
+    form.DrawLine(3000, 3000, 4500, 1800, {0, 255, 0});
+    form.SetDrawWidth(10);
+    form.DrawPoint(4500, 3750, dot);
+    form.DrawCircle(3000, 3000, 100, {0, 0, 0});
+    form.DrawLine(3000, 3000, 4600, 2600, {255, 0, 0});
+    form.DrawLine(3000, 3000, 4500, 1800, Grey);
+}
+
+TEST_F(ChangedPixelsTest, AFaceDrawnWholeAgainSendsOnlyWhatEndsChanged) {
+    Painted([&] { Face(form, {0, 0, 255}); });
+    EXPECT_TRUE(Painted([&] {
+                    Face(form, {0, 0, 255});
+                }).isEmpty())
+        << "the hand and the ring cross what was erased, and are erased again";
+    const QRegion recoloured = Painted([&] { Face(form, {255, 0, 255}); });
+    EXPECT_EQ(recoloured.boundingRect(), QRect(295, 245, 10, 10)) << "the dot alone";
+
+    // Each drawing on its own, sent as it is drawn, leaves the same pixels.
+    PlainForm single(svc.services);
+    single.Show();
+    formtest::Pump(20);
+    for (const auto& c : {plat::Colour{0, 0, 255}, plat::Colour{255, 0, 255}})
+        Face(single, c); // outside a handler every drawing is flushed at once
+    EXPECT_EQ(formtest::Shot(form), formtest::Shot(single));
+}
+
 } // namespace

@@ -47,7 +47,7 @@ TEST(StrokeCache, SpansArePixelForPixelWhatQtPaintsAnywhere) {
     plat::StrokeCache cache;
     for (const Case& c : cases) {
         for (QPoint start : {QPoint(200, 200), QPoint(171, 213), QPoint(230, 188)}) {
-            const auto& spans = cache.Spans(c.delta, c.width);
+            const auto& spans = cache.Spans(c.delta, c.width).spans;
             EXPECT_EQ(FromSpans(start, spans), Direct(start, start + c.delta, c.width))
                 << "delta " << c.delta.x() << "," << c.delta.y() << " width " << c.width << " at "
                 << start.x() << "," << start.y();

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/forms/fill_queue.h"
+
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+
+// What is known of pairs of shapes is kept for some thousand of them; a face meets a few
+// new pairs a second.
+constexpr std::size_t MaxPairs = 4096;
+
+std::uint64_t PointKey(QPoint p) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x())) << 32) |
+           static_cast<std::uint32_t>(p.y());
+}
+
+} // namespace
+
+void FillQueue::Add(const Shape& shape, QPoint origin, quint32 pixel, quint32 blank) {
+    const int index = static_cast<int>(fills_.size());
+    fills_.push_back({&shape, origin, shape.bounds.translated(origin), pixel, blank, false});
+    // The fills drawn before at the same point: those this one covers are left out.
+    const std::uint64_t key = PointKey(origin);
+    std::size_t s = (key * 0x9E3779B97F4A7C15ull) >> 56 & (Slots - 1);
+    while (byPoint_[s].batch == batch_ && byPoint_[s].point != key)
+        s = (s + 1) & (Slots - 1);
+    Slot& slot = byPoint_[s];
+    const bool seen = slot.batch == batch_;
+    earlierAtPoint_.push_back(seen ? slot.fill : -1);
+    slot = {key, index, batch_};
+    for (int e = earlierAtPoint_[static_cast<std::size_t>(index)]; e >= 0;
+         e = earlierAtPoint_[static_cast<std::size_t>(e)]) {
+        Fill& earlier = fills_[static_cast<std::size_t>(e)];
+        if (!earlier.covered && earlier.box.intersects(fills_.back().box) &&
+            Covers(shape, *earlier.shape))
+            earlier.covered = true;
+    }
+}
+
+void FillQueue::Clear() {
+    fills_.clear();
+    earlierAtPoint_.clear();
+    ++batch_;
+}
+
+bool FillQueue::Covers(const Shape& later, const Shape& earlier) {
+    if (&later == &earlier)
+        return true;
+    const auto key = std::make_pair(&later, &earlier);
+    if (auto it = covers_.find(key); it != covers_.end())
+        return it->second;
+    std::vector<Span> rows = later.spans;
+    std::sort(rows.begin(), rows.end(),
+              [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+    const bool covers = std::all_of(earlier.spans.begin(), earlier.spans.end(), [&](const Span& e) {
+        // The last span of the later shape on e's row that starts at or before e.
+        auto it = std::upper_bound(rows.begin(), rows.end(), e, [](const Span& a, const Span& b) {
+            return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
+        });
+        if (it == rows.begin())
+            return false;
+        --it;
+        return it->y == e.y && it->x0 <= e.x0 && e.x1 <= it->x1;
+    });
+    if (covers_.size() >= MaxPairs)
+        covers_.clear();
+    covers_.emplace(key, covers);
+    return covers;
+}
+
+} // namespace plat

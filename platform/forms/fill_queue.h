@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/forms/stroke_cache.h"
+
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace plat {
+
+// The fills of one colour that a handler draws, held until the surface's pixels are next
+// needed. Every fill sets its pixels whatever they held, so a fill that a later one of
+// the same batch covers whole leaves no trace and is left out: a face that draws its
+// second hand and, further on, erases it with a wider pen then touches none of its pixels.
+class FillQueue {
+  public:
+    struct Fill {
+        const Shape* shape;
+        QPoint origin;
+        QRect box; // the shape's bounds, placed
+        quint32 pixel;
+        quint32 blank; // what an unwritten pixel would match: 0 when pixel is the back colour
+        bool covered;  // by a later fill
+    };
+
+    // Enough for a face's tick; a handler that draws more is applied in batches.
+    static constexpr std::size_t MaxFills = 128;
+
+    void Add(const Shape& shape, QPoint origin, quint32 pixel, quint32 blank);
+    bool Empty() const { return fills_.empty(); }
+    bool Full() const { return fills_.size() >= MaxFills; }
+    const std::vector<Fill>& Fills() const { return fills_; }
+    // Once the fills are drawn.
+    void Clear();
+    // The shapes' storage is about to be used again: what is known of them is forgotten.
+    void ForgetShapes() { covers_.clear(); }
+
+  private:
+    // Whether every pixel of `earlier` is one of `later`, drawn at the same point.
+    bool Covers(const Shape& later, const Shape& earlier);
+
+    std::vector<Fill> fills_;
+    // Per drawing point, the last fill there: open addressing, emptied by a new batch.
+    struct Slot {
+        std::uint64_t point;
+        int fill;
+        unsigned batch;
+    };
+    static constexpr std::size_t Slots = 2 * MaxFills;
+    std::array<Slot, Slots> byPoint_{};
+    std::vector<int> earlierAtPoint_; // per fill, the fill before it at its point, or -1
+    unsigned batch_ = 1;
+    struct PairHash {
+        std::size_t operator()(const std::pair<const Shape*, const Shape*>& p) const {
+            return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+        }
+    };
+    std::unordered_map<std::pair<const Shape*, const Shape*>, bool, PairHash> covers_;
+};
+
+} // namespace plat
