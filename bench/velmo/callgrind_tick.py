@@ -25,15 +25,16 @@ TICK = "plat::Timer::Expired()"
 # Each part as the functions whose inclusive cost it is (the first that appears counts).
 PARTS = [
     ("the tick's handler", ["velmo::Form1::Timer1_Timer()"]),
-    ("  the tick ring", ["velmo::Form1::DisegnaTacche(int)"]),
+    ("  drawing on the surface", ["plat::Form::DrawLine(float, float, float, float)"]),
+    ("  moving the lines", ["plat::Line::Fit()"]),
     ("painting the window", ["QWidgetRepaintManager::paintAndFlush()"]),
     ("  the labels", ["(anonymous namespace)::ClickableLabel::paintEvent(QPaintEvent*)",
                       "plat::(anonymous namespace)::ClickableLabel::paintEvent(QPaintEvent*)"]),
     ("  fitting captions", ["plat::FitCaption(QString const&, QFont const&, QSize const&)"]),
-    ("  the graphic controls",
-     ["plat::(anonymous namespace)::GraphicWidget::paintEvent(QPaintEvent*)"]),
+    ("  the lines", ["plat::(anonymous namespace)::LineWidget::paintEvent(QPaintEvent*)"]),
+    ("  the shapes", ["plat::(anonymous namespace)::ShapeWidget::paintEvent(QPaintEvent*)"]),
     ("  the form's surface", ["plat::FormWidget::paintEvent(QPaintEvent*)"]),
-    ("  sending to the X server", ["QXcbBackingStore::flush(QWindow*, QRegion const&, QPoint const&)"]),
+    ("  sending to the X server", ["QWidgetRepaintManager::flush()"]),
 ]
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))

@@ -6,7 +6,7 @@
 namespace plat {
 
 // A straight line control from (X1, Y1) to (X2, Y2); clicks pass through it to the form.
-// Moving an end repaints only the old and the new bounds of the line.
+// Moving an end repaints only the pixels along the line where it was and where it is.
 class Line : public Control {
   public:
     Line(Form& form, LineLayout layout);

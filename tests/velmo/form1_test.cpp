@@ -181,8 +181,9 @@ class PaintLog : public QObject {
 };
 
 // A tick after the first repaints only Label1, the old and new bounds of the hands that
-// moved, and the five-minute ticks, which the minute pass paints blue before they turn red
-// again: the other ticks, drawn again just as they were, are not sent to the screen again.
+// moved (and of those mostly the pixels along the hands), and the five-minute ticks, which the
+// minute pass paints blue before they turn red again: the other ticks, drawn again just as they
+// were, are not sent to the screen again.
 TEST(Form1Repaint, ALaterTickRepaintsOnlyTheTimeTheHandsAndTheFiveMinuteTicks) {
     Velmo v;
     v.svc.clock.now = support::DateAt(2024, 3, 15, 9, 30, 15);
@@ -190,32 +191,46 @@ TEST(Form1Repaint, ALaterTickRepaintsOnlyTheTimeTheHandsAndTheFiveMinuteTicks) {
     f.Show();
     formtest::Tick(f, f.Timer1);
     formtest::Pump(50);
+    // A line's bounds, as its control gives them.
+    const auto bounds = [](const plat::Line& l) {
+        return support::PixelRect(l.Left(), l.Top(), l.Width(), l.Height());
+    };
     std::vector<QRect> before;
     for (plat::Line* l : {&f.Line1, &f.Line2, &f.Line3})
-        before.push_back(support::WidgetOf(*l).geometry());
+        before.push_back(bounds(*l));
     v.svc.clock.Advance(61); // every hand moves
     PaintLog log(support::WidgetOf(f));
     formtest::Tick(f, f.Timer1);
     formtest::Pump(50);
-    // Qt may merge a hand's old and new bounds into the rectangle that holds both.
-    QRegion allowed = support::WidgetOf(f.Label1).geometry();
+    QRegion hands;
     int hand = 0;
     for (plat::Line* l : {&f.Line1, &f.Line2, &f.Line3}) {
-        EXPECT_NE(support::WidgetOf(*l).geometry(), before[hand]) << "hand " << hand << " moved";
-        allowed += support::WidgetOf(*l).geometry().united(before[hand++]);
+        EXPECT_NE(bounds(*l), before[hand]) << "hand " << hand << " moved";
+        hands += bounds(*l).united(before[hand++]);
     }
+    QRegion others = support::WidgetOf(f.Label1).geometry();
     for (int i = 0; i <= 60; i += 5) {
         const velmo::Tacca t = velmo::TaccaQuadrante(i);
         const QPoint a = support::PixelCorner(std::min(t.esterno.x, t.interno.x),
                                               std::min(t.esterno.y, t.interno.y));
         const QPoint b = support::PixelCorner(std::max(t.esterno.x, t.interno.x),
                                               std::max(t.esterno.y, t.interno.y));
-        allowed += QRect(a - QPoint(6, 6), b + QPoint(6, 6));
+        others += QRect(a - QPoint(6, 6), b + QPoint(6, 6));
     }
+    const QRegion allowed = hands + others;
     ASSERT_FALSE(log.painted.isEmpty());
     const QRect beyond = (log.painted - allowed).boundingRect();
     EXPECT_TRUE(beyond.isEmpty()) << "repainted beyond: " << beyond.x() << "," << beyond.y() << " "
                                   << beyond.width() << "x" << beyond.height();
+    // Of the hands' rectangles, only the pixels along the hands, where they were and where
+    // they are.
+    const auto area = [](const QRegion& r) {
+        int n = 0;
+        for (const QRect& rect : r)
+            n += rect.width() * rect.height();
+        return n;
+    };
+    EXPECT_LT(area((log.painted - others) & hands), area(hands) * 2 / 3);
 }
 
 TEST(Form1Buttons, VaiLoadsTheSetTimeWindowOnceAndAfterItsCloseAnew) {

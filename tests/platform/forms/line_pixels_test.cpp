@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A line control shows the pixels Qt's painter draws for it, wherever it is moved, and
+// leaves nothing where it was: its pixels are kept from one drawing, and only the pixels
+// along it are painted again.
+#include "platform/forms/graphics.h"
+#include "support/forms_fixture.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor Red(255, 0, 0);
+
+plat::LineLayout RedLine(int width) {
+    return {.x1 = 300,
+            .y1 = 300,
+            .x2 = 600,
+            .y2 = 600,
+            .borderColor = {255, 0, 0},
+            .borderWidth = width};
+}
+
+class LineForm : public formtest::PlainForm {
+  public:
+    using PlainForm::PlainForm;
+    // Under the lines, something other than the back colour, for them to cross.
+    void Form_Load() override {
+        SetDrawWidth(6);
+        DrawLine(0, 1500, 6000, 1500, plat::Colour{0, 0, 255});
+    }
+    // The widths the clocks' hands have.
+    plat::Line Lines[4] = {
+        {*this, RedLine(1)}, {*this, RedLine(2)}, {*this, RedLine(3)}, {*this, RedLine(5)}};
+};
+
+struct Ends {
+    float x1, y1, x2, y2;
+};
+
+// Hands from a pivot at every slope, at whole and at fractional pixels; a line of no
+// length, and one along a row and one along a column.
+const Ends Cases[] = {
+    {3000, 2250, 3000, 300},         {3000, 2250, 4501.7f, 760.3f}, {3000, 2250, 5702.787f, 2250},
+    {3000, 2250, 4183.3f, 3877.12f}, {3000, 2250, 3000.4f, 4100},   {3000, 2250, 1497.25f, 3733.9f},
+    {3000, 2250, 310, 2249.5f},      {3000, 2250, 1208.1f, 655.5f}, {3000, 2250, 3000, 2250},
+    {120, 4000, 5900, 4000},
+};
+
+class LinePixels : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override {
+        form.Show();
+        for (plat::Line& line : form.Lines)
+            line.SetVisible(false);
+        formtest::Pump(50);
+        under = formtest::Shot(form);
+    }
+    // What the window shows with a line drawn by Qt's painter over what lies under it.
+    QImage Drawn(const Ends& e, int width) const {
+        QImage expected = under;
+        QPainter p(&expected);
+        QPen pen(Red, width);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(e.x1 / 15, e.y1 / 15), QPointF(e.x2 / 15, e.y2 / 15));
+        return expected;
+    }
+    fakes::TestServices svc;
+    LineForm form{svc.services};
+    QImage under;
+};
+
+// Each case follows the one before, so that what the line leaves behind would show.
+TEST_P(LinePixels, AMovedLineShowsThePaintersPixelsAndLeavesNoTrail) {
+    const int widths[] = {1, 2, 3, 5};
+    plat::Line& line = form.Lines[GetParam()];
+    line.SetVisible(true);
+    for (const Ends& e : Cases) {
+        line.SetX1(e.x1);
+        line.SetY1(e.y1);
+        line.SetX2(e.x2);
+        line.SetY2(e.y2);
+        formtest::Pump(20);
+        EXPECT_EQ(formtest::Shot(form), Drawn(e, widths[GetParam()]))
+            << "width " << widths[GetParam()] << ": " << e.x1 << "," << e.y1 << " to " << e.x2
+            << "," << e.y2;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWidth, LinePixels, ::testing::Range(0, 4));
+
+} // namespace
