@@ -34,6 +34,14 @@ class ChangedTiles {
     void TouchAll();
     bool Empty() const { return touched_.empty() && !all_; }
 
+    // Whether the tile of pixel (x, y), inside the image, was drawn on since the image was
+    // last filled whole; outside such tiles the image holds its fill.
+    bool Drawn(int x, int y) const {
+        return drawn_[static_cast<std::size_t>((y / Size) * columns_ + x / Size)];
+    }
+    // How far the tile of pixel column x reaches: the first column past it.
+    static int TileEnd(int x) { return (x / Size + 1) * Size; }
+
     // The tiles drawn on since the image was last filled whole, touched before they are
     // cleared; outside them the image holds its fill. Forgets that they were drawn on.
     std::vector<QRect> TakeDrawn(const QImage& image);

@@ -176,26 +176,34 @@ void ImageSurface::Impl::SetDevicePixelRatio(qreal ratio) {
     // Each new pixel takes the old one under it, unwritten (back colour) pixels staying
     // unwritten, so that the surface keeps taking memory only where it is drawn.
     QImage image = BlankImage(ScreenPixels() * ratio);
+    // The whole image is sent; what is copied counts as drawn, for clearing to wipe it.
+    ChangedTiles changed(image.size());
+    changed.TouchAll();
     const qreal step = dpr_ / ratio;
     for (int y = 0; y < image.height(); ++y) {
         const int fromY = std::min(static_cast<int>(y * step), image_.height() - 1);
         const auto* from = reinterpret_cast<const quint32*>(image_.constScanLine(fromY));
         quint32* to = nullptr;
+        int first = 0, end = 0;
         for (int x = 0; x < image.width(); ++x) {
             const quint32 pixel = from[std::min(static_cast<int>(x * step), image_.width() - 1)];
             if (pixel == 0)
                 continue;
-            if (!to)
+            if (!to) {
                 to = reinterpret_cast<quint32*>(image.scanLine(y));
+                first = x;
+            }
             to[x] = pixel;
+            end = x + 1;
         }
+        if (to)
+            changed.TouchRow(image, y, first, end);
     }
     image_ = std::move(image);
     bits_ = image_.bits();
     stride_ = image_.bytesPerLine();
     dpr_ = ratio;
-    changed_ = ChangedTiles(image_.size());
-    changed_.TouchAll();
+    changed_ = std::move(changed);
     reported_.clear();
     picture_ = QImage();
 }
@@ -231,9 +239,21 @@ void ImageSurface::Impl::PaintOnto(QPainter& painter, const QRect& rect) {
             const uchar* from =
                 bits_ + (target.top() - offset.y()) * stride_ + (target.left() - offset.x()) * 4;
             const quint32 back = BackPixel();
+            // Tiles never drawn on hold the back colour: they are filled with it, not read,
+            // so that a first frame of the whole screen does not read in a screen of zeros.
+            const int left = target.left() - offset.x(), right = left + target.width();
             for (int y = target.top(); y <= target.bottom(); ++y) {
-                ShowRow(reinterpret_cast<quint32*>(to), reinterpret_cast<const quint32*>(from),
-                        target.width(), back);
+                const int row = y - offset.y();
+                auto* shown = reinterpret_cast<quint32*>(to);
+                const auto* drawn = reinterpret_cast<const quint32*>(from);
+                for (int x = left; x < right;) {
+                    const int end = std::min(right, ChangedTiles::TileEnd(x));
+                    if (changed_.Drawn(x, row))
+                        ShowRow(shown + (x - left), drawn + (x - left), end - x, back);
+                    else
+                        std::fill(shown + (x - left), shown + (end - left), back);
+                    x = end;
+                }
                 to += windowStride;
                 from += stride_;
             }

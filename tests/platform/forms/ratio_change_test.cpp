@@ -55,4 +55,25 @@ TEST(RatioChange, TheSurfaceFollowsTheScreensRatio) {
     EXPECT_GT(MixedBlocks(shot, QRect(0, 0, 300, 40)), 20) << "the text at the new ratio";
 }
 
+// What was drawn before the move is drawing of the form still: clearing takes it away.
+TEST(RatioChange, ClearingAfterTheMoveWipesWhatWasDrawnBefore) {
+    QScreen* uno = Screen("uno");
+    QScreen* due = Screen("due");
+    ASSERT_TRUE(uno && due) << "runs on the two screens of two_screens.json";
+    fakes::TestServices svc;
+    formtest::PlainForm form(svc.services);
+    support::WidgetOf(form).setScreen(uno);
+    form.Show();
+    form.SetForeColor(plat::Colour{0, 0, 0});
+    form.DrawLine(1500, 1500, 4500, 1500);
+
+    support::WidgetOf(form).windowHandle()->setScreen(due);
+    support::WidgetOf(form).move(due->geometry().topLeft() + QPoint(20, 20));
+    formtest::Pump(30);
+    ASSERT_EQ(support::WidgetOf(form).devicePixelRatioF(), 2.0);
+    ASSERT_EQ(formtest::Shot(form).pixelColor(400, 200), QColor(0, 0, 0));
+    form.ClearSurface();
+    EXPECT_EQ(formtest::Shot(form).pixelColor(400, 200), QColor(192, 192, 192));
+}
+
 } // namespace
