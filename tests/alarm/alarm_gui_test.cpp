@@ -27,14 +27,14 @@ namespace {
 
 const QString Finestra = QStringLiteral("^Orologio Digitale\\.$");
 
-struct Programma {
+struct Program {
     const allarme::Costruzione& costruzione;
     QString percorso;
 };
-const Programma Lumaria{allarme::Lumaria, QStringLiteral(LUMARIA_PATH)};
-const Programma Dravino{allarme::Dravino, QStringLiteral(DRAVINO_PATH)};
+const Program Lumaria{allarme::Lumaria, QStringLiteral(LUMARIA_PATH)};
+const Program Dravino{allarme::Dravino, QStringLiteral(DRAVINO_PATH)};
 
-bool StessiPixel(const QImage& a, const QImage& b) {
+bool SamePixels(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
         return false;
     for (int y = 0; y < a.height(); ++y)
@@ -46,7 +46,7 @@ bool StessiPixel(const QImage& a, const QImage& b) {
 
 // The readout as the window draws it at a time of day, rendered here offscreen by the
 // same window on test services, and where it stands in the maximised window.
-QImage LetturaAlle(QTime ora, QRect* posto) {
+QImage ReadoutAt(QTime ora, QRect* posto) {
     fakes::TestServices svc;
     svc.clock.now = support::DateAt(2023, 3, 15, ora.hour(), ora.minute(), ora.second());
     svc.events.onYield = [] { return std::int16_t{-1}; };
@@ -60,13 +60,13 @@ QImage LetturaAlle(QTime ora, QRect* posto) {
 
 // Whether the screen shows the readout of a second from `da` to `a` (and the one before,
 // which may still stand), at the build's place.
-bool MostraLOra(const QImage& shot, const allarme::Costruzione& c, const QDateTime& da,
-                const QDateTime& a) {
+bool ShowsTheTime(const QImage& shot, const allarme::Costruzione& c, const QDateTime& da,
+                  const QDateTime& a) {
     for (QDateTime t = da.addSecs(-1); t <= a; t = t.addSecs(1)) {
         QRect posto;
-        const QImage attesa = LetturaAlle(t.time(), &posto);
+        const QImage attesa = ReadoutAt(t.time(), &posto);
         posto.moveTopLeft(support::PixelCorner(c.Lettura.left, c.Lettura.top));
-        if (StessiPixel(attesa, shot.copy(posto)))
+        if (SamePixels(attesa, shot.copy(posto)))
             return true;
     }
     return false;
@@ -74,13 +74,13 @@ bool MostraLOra(const QImage& shot, const allarme::Costruzione& c, const QDateTi
 
 // The same on screenshots taken now, a few times over: on a loaded machine a readout may
 // reach the screen late.
-bool SchermoMostraLOra(gui::XSession& x, const allarme::Costruzione& c, QImage* shot = nullptr) {
+bool ScreenShowsTheTime(gui::XSession& x, const allarme::Costruzione& c, QImage* shot = nullptr) {
     for (int volta = 0; volta < 3; ++volta) {
         const QDateTime prima = QDateTime::currentDateTime();
         const QImage schermo = x.Screenshot();
         if (shot)
             *shot = schermo;
-        if (MostraLOra(schermo, c, prima, QDateTime::currentDateTime()))
+        if (ShowsTheTime(schermo, c, prima, QDateTime::currentDateTime()))
             return true;
         gui::Pause(300);
     }
@@ -88,7 +88,7 @@ bool SchermoMostraLOra(gui::XSession& x, const allarme::Costruzione& c, QImage* 
 }
 
 // The share of points from `da` to `a` (fractions of the hand) that show the colour.
-double ColoreSullaLancetta(const QImage& shot, QPointF punta, double da, double a, QColor colore) {
+double ColourAlongTheHand(const QImage& shot, QPointF punta, double da, double a, QColor colore) {
     const QPointF centro(960, 540);
     int n = 0, di = 0;
     for (double t = da; t <= a; t += 0.01, ++n)
@@ -99,7 +99,7 @@ double ColoreSullaLancetta(const QImage& shot, QPointF punta, double da, double 
 // Whether Dravino's face shows the hands of this time of day on the 1920 x 1080 screen:
 // the hour hand (which the erased second hand may cut for a moment), and the minute hand
 // but in seconds 0 and 59, looked at beyond the hour hand and the erased second hand.
-bool LancetteAlle(const QImage& shot, QTime t) {
+bool HandsAt(const QImage& shot, QTime t) {
     const double pi = std::numbers::pi;
     const double minuti = pi * t.minute() / 30;
     const double ore = pi * t.hour() / 6 + minuti / (4 * pi);
@@ -108,9 +108,9 @@ bool LancetteAlle(const QImage& shot, QTime t) {
                QPointF(std::sin(angolo), -std::cos(angolo)) * plat::TwipsToPixels(lunghezza);
     };
     const bool oreVisibili =
-        ColoreSullaLancetta(shot, punta(ore, 2300), 0.4, 0.95, QColor(0, 0, 255)) > 0.8;
+        ColourAlongTheHand(shot, punta(ore, 2300), 0.4, 0.95, QColor(0, 0, 255)) > 0.8;
     const bool minutiVisibili =
-        ColoreSullaLancetta(shot, punta(minuti, 2800), 0.91, 0.98, QColor(255, 0, 0)) > 0.8;
+        ColourAlongTheHand(shot, punta(minuti, 2800), 0.91, 0.98, QColor(255, 0, 0)) > 0.8;
     return oreVisibili && (minutiVisibili || t.second() == 0 || t.second() == 59);
 }
 
@@ -118,7 +118,7 @@ class AlarmGui : public ::testing::Test {
   protected:
     gui::XSession x;
 
-    void Avvia(const QString& percorso) {
+    void Start(const QString& percorso) {
         ASSERT_TRUE(x.Ok());
         ASSERT_TRUE(x.Launch(percorso));
         ASSERT_FALSE(x.WaitForWindow(Finestra).isEmpty());
@@ -126,7 +126,7 @@ class AlarmGui : public ::testing::Test {
     }
     // A visible window of one program (its instance name, the program's file name) with this
     // title, waiting up to ms.
-    QString FinestraDi(const QString& classe, const QString& titolo, int ms = 5000) {
+    QString WindowOf(const QString& classe, const QString& titolo, int ms = 5000) {
         QElapsedTimer t;
         t.start();
         do {
@@ -146,7 +146,7 @@ class AlarmGui : public ::testing::Test {
 };
 
 TEST(AlarmGuiBuilds, OpenMaximisedShowingTheTimeOnTheirSide) {
-    for (const Programma* p : {&Lumaria, &Dravino}) {
+    for (const Program* p : {&Lumaria, &Dravino}) {
         SCOPED_TRACE(p->costruzione.Nome);
         gui::XSession x;
         ASSERT_TRUE(x.Ok());
@@ -156,14 +156,14 @@ TEST(AlarmGuiBuilds, OpenMaximisedShowingTheTimeOnTheirSide) {
         EXPECT_EQ(x.WindowGeometry(id), QRect(0, 0, 1920, 1080));
         gui::Pause(1200);
         QImage shot;
-        EXPECT_TRUE(SchermoMostraLOra(x, p->costruzione, &shot));
+        EXPECT_TRUE(ScreenShowsTheTime(x, p->costruzione, &shot));
         if (&p->costruzione == &allarme::Dravino) {
             // Lumaria's face shows only for a moment between passes of the credits.
-            bool lancette = LancetteAlle(shot, QTime::currentTime());
+            bool lancette = HandsAt(shot, QTime::currentTime());
             for (int volta = 0; volta < 3 && !lancette; ++volta) {
                 gui::Pause(700);
                 shot = x.Screenshot();
-                lancette = LancetteAlle(shot, QTime::currentTime());
+                lancette = HandsAt(shot, QTime::currentTime());
             }
             EXPECT_TRUE(lancette);
         }
@@ -186,7 +186,7 @@ TEST(AlarmGuiLooks, RintoccoFitsItsLabel) {
     const auto colonna = [&](int x) {
         return QRect(x, rintocco.top() + 1, 1, rintocco.height() - 2);
     };
-    for (const Programma* p : {&Lumaria, &Dravino}) {
+    for (const Program* p : {&Lumaria, &Dravino}) {
         SCOPED_TRACE(p->costruzione.Nome);
         gui::XSession x;
         ASSERT_TRUE(x.Ok());
@@ -221,7 +221,7 @@ TEST(AlarmGuiLooks, RintoccoFitsItsLabel) {
 }
 
 TEST_F(AlarmGui, LumariasCreditsAppearCharacterByCharacter) {
-    Avvia(Lumaria.percorso);
+    Start(Lumaria.percorso);
     // The rightmost coloured column of the credit line; the whole line ends near 313.
     const auto fineRiga = [](const QImage& shot) {
         for (int colonna = 340; colonna >= 0; --colonna)
@@ -241,12 +241,12 @@ TEST_F(AlarmGui, LumariasCreditsAppearCharacterByCharacter) {
 }
 
 TEST_F(AlarmGui, AClickAndATimeTypedSetTheAlarmWhichStartsSveglia) {
-    Avvia(Dravino.percorso);
+    Start(Dravino.percorso);
     x.Click(1500, 950);
-    ASSERT_FALSE(FinestraDi(QStringLiteral("^dravino$"), QStringLiteral("Sveglia")).isEmpty());
+    ASSERT_FALSE(WindowOf(QStringLiteral("^dravino$"), QStringLiteral("Sveglia")).isEmpty());
     x.Type(QStringLiteral("00:00")); // always past: it fires at the next tick
     x.Key(QStringLiteral("Return"));
-    const QString sveglia = FinestraDi(QStringLiteral("^sveglia$"), QStringLiteral("Sveglia"));
+    const QString sveglia = WindowOf(QStringLiteral("^sveglia$"), QStringLiteral("Sveglia"));
     ASSERT_FALSE(sveglia.isEmpty());
     const int pid = x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), sveglia})
                         .trimmed()
@@ -266,21 +266,21 @@ TEST_F(AlarmGui, RintoccoWithoutTheWallClockShowsWhyAndTheClockRunsOn) {
     const QString solo = cartella.filePath(QStringLiteral("dravino"));
     ASSERT_TRUE(QFile::copy(Dravino.percorso, solo));
     QFile::setPermissions(solo, QFile::ReadOwner | QFile::ExeOwner);
-    Avvia(solo);
+    Start(solo);
     x.Click(400, 24);
-    const QString box = FinestraDi(QStringLiteral("^dravino$"), QStringLiteral("dravino"));
+    const QString box = WindowOf(QStringLiteral("^dravino$"), QStringLiteral("dravino"));
     ASSERT_FALSE(box.isEmpty());
     x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), box});
     x.Key(QStringLiteral("Return"));
     EXPECT_TRUE(x.WaitForNoWindow(QStringLiteral("^dravino$")));
-    EXPECT_TRUE(SchermoMostraLOra(x, allarme::Dravino));
+    EXPECT_TRUE(ScreenShowsTheTime(x, allarme::Dravino));
 }
 
 TEST_F(AlarmGui, EnterOnTheWindowAsksForTheAlarmAsAClickDoes) {
-    Avvia(Dravino.percorso);
+    Start(Dravino.percorso);
     x.Focus(x.WaitForWindow(Finestra));
     x.Key(QStringLiteral("Return"));
-    const QString domanda = FinestraDi(QStringLiteral("^dravino$"), QStringLiteral("Sveglia"));
+    const QString domanda = WindowOf(QStringLiteral("^dravino$"), QStringLiteral("Sveglia"));
     ASSERT_FALSE(domanda.isEmpty()) << "the alarm question";
     x.Focus(domanda);
     x.Key(QStringLiteral("Escape"));
@@ -289,7 +289,7 @@ TEST_F(AlarmGui, EnterOnTheWindowAsksForTheAlarmAsAClickDoes) {
 }
 
 TEST(AlarmGuiFine, EndsEitherProgramAlsoDuringTheCredits) {
-    for (const Programma* p : {&Lumaria, &Dravino}) {
+    for (const Program* p : {&Lumaria, &Dravino}) {
         SCOPED_TRACE(p->costruzione.Nome);
         gui::XSession x;
         ASSERT_TRUE(x.Ok());

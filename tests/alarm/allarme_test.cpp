@@ -12,19 +12,19 @@ namespace {
 
 using Avvii = std::vector<std::string>;
 
-class AllarmeTest : public DigitaleTest {
+class AlarmTest : public DigitaleTest {
   protected:
     const Avvii& avvii() const { return svc.launcher.started; }
 };
 
-TEST_F(AllarmeTest, AnAnswerSetsRefusesOrClearsTheAlarm) {
-    struct Caso {
+TEST_F(AlarmTest, AnAnswerSetsRefusesOrClearsTheAlarm) {
+    struct Case {
         const char* risposta;
         bool messaggio;          // "L'orario immesso non è valido."
         bool text1;              // shown until the next tick ends
         const char* predefinito; // what the next question offers
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {"07:30", false, true, "07:30:00"},
         {"7:5:9", false, true, "07:05:09"},
         {"25/12/2030 07:30", false, true, "25/12/2030 07:30:00"},
@@ -33,10 +33,10 @@ TEST_F(AllarmeTest, AnAnswerSetsRefusesOrClearsTheAlarm) {
         {"25:00", true, false, "25:00"},
         {"", false, false, ""},
     };
-    for (const Caso& k : casi) {
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.risposta);
         fakes::TestServices servizi;
-        auto f = NuovaFinestra(servizi);
+        auto f = NewWindow(servizi);
         servizi.dialogs.answers = {k.risposta};
         QTest::mouseClick(&support::WidgetOf(*f), Qt::LeftButton, {}, QPoint(700, 560));
         ASSERT_EQ(servizi.dialogs.questions.size(), 1u);
@@ -60,77 +60,77 @@ TEST_F(AllarmeTest, AnAnswerSetsRefusesOrClearsTheAlarm) {
     }
 }
 
-TEST_F(AllarmeTest, FiresOnceAtItsTimeAndAgainTheNextDay) {
-    TickAlle(7, 29, 50);
-    Imposta("07:30");
-    TickAlle(7, 29, 59);
+TEST_F(AlarmTest, FiresOnceAtItsTimeAndAgainTheNextDay) {
+    TickAt(7, 29, 50);
+    SetAlarm("07:30");
+    TickAt(7, 29, 59);
     EXPECT_TRUE(avvii().empty());
 
     const int bip = svc.beeper.count;
-    TickAlle(7, 30, 0);
+    TickAt(7, 30, 0);
     EXPECT_EQ(avvii(), Avvii{"Sveglia.EXE"});
     EXPECT_EQ(form->Text1.Text(), "Sveglia alle 07:30:00 Sveglia !");
     EXPECT_EQ(svc.beeper.count, bip + 2) << "the alarm's beep and the tick's";
     EXPECT_FALSE(form->Text1.Visible()) << "the tick that fired hides it at its end";
     EXPECT_EQ(form->Label2.Caption(), " 7. 30. 0");
 
-    TickAlle(7, 30, 1);
-    TickAlle(12, 0, 0);
-    TickAlle(23, 59, 59);
+    TickAt(7, 30, 1);
+    TickAt(12, 0, 0);
+    TickAt(23, 59, 59);
     EXPECT_EQ(avvii().size(), 1u) << "no second firing the same day";
 
-    TickAlle(0, 0, 0, 1); // re-armed after midnight
-    TickAlle(7, 29, 59, 1);
+    TickAt(0, 0, 0, 1); // re-armed after midnight
+    TickAt(7, 29, 59, 1);
     EXPECT_EQ(avvii().size(), 1u);
-    TickAlle(7, 30, 0, 1);
+    TickAt(7, 30, 0, 1);
     EXPECT_EQ(avvii().size(), 2u);
 }
 
-TEST_F(AllarmeTest, SettingAnotherTimeDoesNotReArmButATimeStillToComeDoes) {
-    TickAlle(7, 29, 59);
-    Imposta("07:30");
-    TickAlle(7, 30, 0);
+TEST_F(AlarmTest, SettingAnotherTimeDoesNotReArmButATimeStillToComeDoes) {
+    TickAt(7, 29, 59);
+    SetAlarm("07:30");
+    TickAt(7, 30, 0);
     ASSERT_EQ(avvii().size(), 1u);
-    Imposta("07:00");
-    TickAlle(7, 31, 0);
+    SetAlarm("07:00");
+    TickAt(7, 31, 0);
     EXPECT_EQ(avvii().size(), 1u) << "07:00 is past and the alarm has not been re-armed";
-    Imposta("08:00");
-    TickAlle(7, 31, 1);
-    TickAlle(8, 0, 0);
+    SetAlarm("08:00");
+    TickAt(7, 31, 1);
+    TickAt(8, 0, 0);
     EXPECT_EQ(avvii().size(), 2u);
 }
 
-TEST_F(AllarmeTest, CancelClearsTheAlarmSilently) {
-    TickAlle(7, 0, 0);
-    Imposta("07:30");
+TEST_F(AlarmTest, CancelClearsTheAlarmSilently) {
+    TickAt(7, 0, 0);
+    SetAlarm("07:30");
     ASSERT_TRUE(form->Text1.Visible());
-    ClickSulForm(); // no answer scripted: Cancel
+    ClickOnForm(); // no answer scripted: Cancel
     EXPECT_EQ(svc.dialogs.questions.back().defaultText, "07:30:00");
     EXPECT_TRUE(form->Text1.Visible()) << "left as it was";
     EXPECT_TRUE(svc.dialogs.messages.empty());
-    TickAlle(7, 30, 0);
-    TickAlle(9, 0, 0);
+    TickAt(7, 30, 0);
+    TickAt(9, 0, 0);
     EXPECT_TRUE(avvii().empty());
 }
 
-TEST_F(AllarmeTest, MidnightFiresAtOnceAndIsNeverReArmed) {
-    TickAlle(10, 0, 0);
-    Imposta("00:00:00");
-    TickAlle(10, 0, 1);
+TEST_F(AlarmTest, MidnightFiresAtOnceAndIsNeverReArmed) {
+    TickAt(10, 0, 0);
+    SetAlarm("00:00:00");
+    TickAt(10, 0, 1);
     EXPECT_EQ(avvii().size(), 1u);
     for (int giorno = 1; giorno <= 2; ++giorno) {
-        TickAlle(0, 0, 0, giorno);
-        TickAlle(0, 0, 1, giorno);
-        TickAlle(10, 0, 0, giorno);
+        TickAt(0, 0, 0, giorno);
+        TickAt(0, 0, 1, giorno);
+        TickAt(10, 0, 0, giorno);
     }
     EXPECT_EQ(avvii().size(), 1u);
 }
 
-TEST_F(AllarmeTest, AnUnusableAnswerOrAFutureDateNeverFires) {
+TEST_F(AlarmTest, AnUnusableAnswerOrAFutureDateNeverFires) {
     for (const char* risposta : {"sveglia", "25/12/2030 07:30"}) {
         SCOPED_TRACE(risposta);
         fakes::TestServices servizi;
-        auto f = NuovaFinestra(servizi);
+        auto f = NewWindow(servizi);
         servizi.dialogs.answers = {risposta};
         QTest::mouseClick(&support::WidgetOf(*f), Qt::LeftButton, {}, QPoint(700, 560));
         for (int ore : {0, 7, 12, 23}) {
@@ -141,11 +141,11 @@ TEST_F(AllarmeTest, AnUnusableAnswerOrAFutureDateNeverFires) {
     }
 }
 
-TEST_F(AllarmeTest, AMissingAlarmProgramGivesOneMessagePerFiringAndTheClockGoesOn) {
+TEST_F(AlarmTest, AMissingAlarmProgramGivesOneMessagePerFiringAndTheClockGoesOn) {
     svc.launcher.missing = {"Sveglia.EXE"};
-    TickAlle(7, 29, 59);
-    Imposta("07:30");
-    TickAlle(7, 30, 0);
+    TickAt(7, 29, 59);
+    SetAlarm("07:30");
+    TickAt(7, 30, 0);
     ASSERT_EQ(svc.dialogs.messages.size(), 1u);
     EXPECT_EQ(svc.dialogs.messages[0].text,
               plat::StandardDescription(plat::ErrorCode::FileNotFound));
@@ -154,13 +154,13 @@ TEST_F(AllarmeTest, AMissingAlarmProgramGivesOneMessagePerFiringAndTheClockGoesO
     EXPECT_EQ(form->Text1.Text(), "Sveglia alle 07:30:00 Sveglia !");
     EXPECT_EQ(form->Label2.Caption(), " 7. 29. 59") << "nor does it write the readout";
 
-    TickAlle(7, 30, 1);
+    TickAt(7, 30, 1);
     EXPECT_EQ(svc.dialogs.messages.size(), 1u);
     EXPECT_FALSE(form->Text1.Visible());
     EXPECT_EQ(form->Label2.Caption(), " 7. 30. 1");
 
-    TickAlle(1, 0, 0, 1);
-    TickAlle(7, 30, 0, 1);
+    TickAt(1, 0, 0, 1);
+    TickAt(7, 30, 0, 1);
     EXPECT_EQ(svc.dialogs.messages.size(), 2u);
 }
 

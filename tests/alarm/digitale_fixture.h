@@ -13,8 +13,8 @@
 
 namespace digitaletest {
 
-inline const QColor Verde(0, 255, 0), Rosso(255, 0, 0), Blu(0, 0, 255), Giallo(255, 255, 0),
-    Grigio(192, 192, 192);
+inline const QColor Green(0, 255, 0), Red(255, 0, 0), Blue(0, 0, 255), Yellow(255, 255, 0),
+    Grey(192, 192, 192);
 
 using support::PixelAt;
 
@@ -26,11 +26,11 @@ class DigitaleTest : public ::testing::Test {
     std::unique_ptr<allarme::Digitale> form;
 
     void SetUp() override {
-        Alle(9, 0, 0);
-        form = NuovaFinestra(svc);
+        At(9, 0, 0);
+        form = NewWindow(svc);
     }
 
-    static std::unique_ptr<allarme::Digitale> NuovaFinestra(fakes::TestServices& servizi) {
+    static std::unique_ptr<allarme::Digitale> NewWindow(fakes::TestServices& servizi) {
         auto f = std::make_unique<allarme::Digitale>(servizi.services, allarme::Dravino);
         f->Show();
         f->Timer1.SetEnabled(false);
@@ -38,30 +38,30 @@ class DigitaleTest : public ::testing::Test {
     }
 
     // The clock stands at this time of day on 15 March 2023, or `giorni` days later.
-    void Alle(int ore, int minuti, int secondi, int giorni = 0) {
+    void At(int ore, int minuti, int secondi, int giorni = 0) {
         svc.clock.now = support::DateAt(2023, 3, 15 + giorni, ore, minuti, secondi);
     }
     // One Timer event of Timer1, delivered as the platform delivers it.
     void Tick() { formtest::Tick(*form, form->Timer1); }
-    void TickAlle(int ore, int minuti, int secondi, int giorni = 0) {
-        Alle(ore, minuti, secondi, giorni);
+    void TickAt(int ore, int minuti, int secondi, int giorni = 0) {
+        At(ore, minuti, secondi, giorni);
         Tick();
     }
     // A click on the window's free area, below the dial.
-    void ClickSulForm() {
+    void ClickOnForm() {
         QTest::mouseClick(&support::WidgetOf(*form), Qt::LeftButton, {}, QPoint(700, 560));
     }
     // Sets the alarm as the user does: a click and an answer.
-    void Imposta(const std::string& risposta) {
+    void SetAlarm(const std::string& risposta) {
         svc.dialogs.answers.push_back(risposta);
-        ClickSulForm();
+        ClickOnForm();
     }
 
     QImage Shot() { return formtest::Shot(*form); }
 
     // The dial's centre as the painter places it: x the half width in single precision,
     // y the half height rounded half to even.
-    QPoint Centro() const {
+    QPoint Centre() const {
         const float x = form->ScaleWidth() / 2;
         const double y = std::nearbyint(form->ScaleHeight() / 2.0);
         return PixelAt(x, y);

@@ -8,20 +8,20 @@ namespace digitaletest {
 namespace {
 
 // Pixels of the readout's dark blue inside a rectangle of the window.
-int Lettura(const QImage& shot, QRect dove) {
+int ReadoutInk(const QImage& shot, QRect dove) {
     return formtest::CountIs(shot.copy(dove), QColor(0, 0, 192));
 }
 
 TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
-    struct Caso {
+    struct Case {
         const allarme::Costruzione& costruzione;
         QRect lettura, altroLato;
         int intervallo;
     };
     const QRect sinistra(8, 8, 185, 49), destra(600, 0, 185, 49);
-    const Caso casi[] = {{allarme::Lumaria, destra, sinistra, 1000},
-                         {allarme::Dravino, sinistra, destra, 1}};
-    for (const Caso& k : casi) {
+    const Case cases[] = {{allarme::Lumaria, destra, sinistra, 1000},
+                          {allarme::Dravino, sinistra, destra, 1}};
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.costruzione.Nome);
         fakes::TestServices svc;
         svc.clock.now = support::DateAt(2023, 3, 15, 9, 5, 7);
@@ -35,8 +35,8 @@ TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
         formtest::Tick(f, f.Timer1);
         const QImage shot = formtest::Shot(f);
         EXPECT_EQ(f.Label2.Caption(), " 9. 5. 7");
-        EXPECT_GT(Lettura(shot, k.lettura), 100);
-        EXPECT_EQ(Lettura(shot, k.altroLato), 0);
+        EXPECT_GT(ReadoutInk(shot, k.lettura), 100);
+        EXPECT_EQ(ReadoutInk(shot, k.altroLato), 0);
         EXPECT_TRUE(support::WidgetOf(f).isMaximized());
     }
 }
@@ -44,7 +44,7 @@ TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
 TEST_F(DigitaleTest, TheLoadPaintsTheWindowGreyAndHidesTheMessageBox) {
     EXPECT_FALSE(form->Text1.Visible());
     EXPECT_EQ(form->BackColor(), plat::PaletteColour(7));
-    EXPECT_EQ(formtest::SurfaceShot(*form).pixelColor(700, 560), Grigio);
+    EXPECT_EQ(formtest::SurfaceShot(*form).pixelColor(700, 560), Grey);
 }
 
 TEST_F(DigitaleTest, RintoccoStartsTheWallClockEveryTime) {
@@ -66,7 +66,7 @@ TEST_F(DigitaleTest, RintoccoWithoutTheWallClockSaysWhyAndTheClockGoesOn) {
     EXPECT_EQ(svc.dialogs.messages[0].text,
               plat::StandardDescription(plat::ErrorCode::FileNotFound));
     EXPECT_EQ(svc.dialogs.messages[0].title, std::nullopt);
-    TickAlle(9, 5, 7);
+    TickAt(9, 5, 7);
     EXPECT_EQ(form->Label2.Caption(), " 9. 5. 7");
 }
 

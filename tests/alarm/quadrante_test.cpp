@@ -28,7 +28,7 @@ std::vector<QPoint> PixelDi(const QImage& shot, QPoint centro, QColor colore) {
     return out;
 }
 
-double DistanzaDalSegmento(QPointF p, QPointF a, QPointF b) {
+double DistanceFromSegment(QPointF p, QPointF a, QPointF b) {
     const QPointF ab = b - a;
     const double t =
         std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
@@ -46,23 +46,23 @@ double DistanzaDalSegmento(QPointF p, QPointF a, QPointF b) {
     if (pixel.size() < 300)
         return ::testing::AssertionFailure() << "only " << pixel.size() << " pixels";
     for (QPoint p : pixel)
-        if (DistanzaDalSegmento(p, centro, punta) > 6.5)
+        if (DistanceFromSegment(p, centro, punta) > 6.5)
             return ::testing::AssertionFailure()
                    << "pixel off the hand at " << p.x() << "," << p.y();
     return ::testing::AssertionSuccess();
 }
 
 TEST_F(DigitaleTest, OneTickPaintsTheReadoutHandsAndDial) {
-    TickAlle(9, 5, 7);
+    TickAt(9, 5, 7);
     EXPECT_EQ(form->Label2.Caption(), " 9. 5. 7");
     EXPECT_EQ(svc.beeper.count, 1);
     EXPECT_FALSE(form->Text1.Visible());
 
     const QImage shot = formtest::SurfaceShot(*form);
-    const QPoint c = Centro();
-    EXPECT_TRUE(Lancetta(shot, c, Rosso, Pi / 6, 2800)) << "minute hand";
-    EXPECT_TRUE(Lancetta(shot, c, Blu, 3 * Pi / 2 + 5.0 / 120, 2300)) << "hour hand";
-    EXPECT_EQ(formtest::CountIs(shot, Verde), 0) << "the second hand is drawn over";
+    const QPoint c = Centre();
+    EXPECT_TRUE(Lancetta(shot, c, Red, Pi / 6, 2800)) << "minute hand";
+    EXPECT_TRUE(Lancetta(shot, c, Blue, 3 * Pi / 2 + 5.0 / 120, 2300)) << "hour hand";
+    EXPECT_EQ(formtest::CountIs(shot, Green), 0) << "the second hand is drawn over";
 
     // 60 yellow dots running clockwise from one past 3 o'clock; every fifth takes three
     // fresh random parts, in the order the dial draws them.
@@ -78,47 +78,47 @@ TEST_F(DigitaleTest, OneTickPaintsTheReadoutHandsAndDial) {
         const double a = Pi * i / 30;
         const QPoint p = PixelAt(form->ScaleWidth() / 2 + std::cos(a) * 3000,
                                  std::nearbyint(form->ScaleHeight() / 2.0) + std::sin(a) * 3000);
-        const QColor atteso = i % 5 == 0 ? ore[i / 5 - 1] : Giallo;
+        const QColor atteso = i % 5 == 0 ? ore[i / 5 - 1] : Yellow;
         EXPECT_EQ(shot.pixelColor(p), atteso) << "dot " << i;
     }
 }
 
 TEST_F(DigitaleTest, SecondsFiftyNineAndZeroTakeTheirHandsAway) {
-    struct Caso {
+    struct Case {
         int ore, minuti, secondi;
         bool minuti_visibili, ore_visibili;
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {9, 5, 7, true, true},
         {9, 5, 59, false, false},
         {9, 6, 0, false, true},
         {21, 30, 15, true, true},
     };
-    for (const Caso& k : casi) {
+    for (const Case& k : cases) {
         fakes::TestServices servizi;
         servizi.clock.now = support::DateAt(2023, 3, 15, k.ore, k.minuti, k.secondi);
-        auto f = NuovaFinestra(servizi);
+        auto f = NewWindow(servizi);
         formtest::Tick(*f, f->Timer1);
         const QImage shot = formtest::SurfaceShot(*f);
-        const QPoint c = Centro();
+        const QPoint c = Centre();
         const double minuti = Pi * k.minuti / 30;
         const double ore = Pi * k.ore / 6 + minuti / (4 * Pi);
         SCOPED_TRACE(testing::Message() << k.ore << ":" << k.minuti << ":" << k.secondi);
         if (k.minuti_visibili)
-            EXPECT_TRUE(Lancetta(shot, c, Rosso, minuti, 2800));
+            EXPECT_TRUE(Lancetta(shot, c, Red, minuti, 2800));
         else
-            EXPECT_TRUE(PixelDi(shot, c, Rosso).empty());
+            EXPECT_TRUE(PixelDi(shot, c, Red).empty());
         if (k.ore_visibili)
-            EXPECT_TRUE(Lancetta(shot, c, Blu, ore, 2300));
+            EXPECT_TRUE(Lancetta(shot, c, Blue, ore, 2300));
         else
-            EXPECT_TRUE(PixelDi(shot, c, Blu).empty());
-        EXPECT_EQ(formtest::CountIs(shot, Verde), 0);
+            EXPECT_TRUE(PixelDi(shot, c, Blue).empty());
+        EXPECT_EQ(formtest::CountIs(shot, Green), 0);
     }
 }
 
 TEST_F(DigitaleTest, AMinuteOfTicksLeavesThePictureOfItsLastTickAlone) {
     for (int s = 0; s <= 61; ++s)
-        TickAlle(9, 5 + s / 60, s % 60);
+        TickAt(9, 5 + s / 60, s % 60);
 
     // A fresh window that paints only the last tick, with the random numbers where the
     // minute of ticks left them.
@@ -126,11 +126,11 @@ TEST_F(DigitaleTest, AMinuteOfTicksLeavesThePictureOfItsLastTickAlone) {
     for (int i = 0; i < 61 * 36; ++i)
         servizi.random.Next();
     servizi.clock.now = svc.clock.now;
-    auto fresca = NuovaFinestra(servizi);
+    auto fresca = NewWindow(servizi);
     formtest::Tick(*fresca, fresca->Timer1);
 
     const QImage attesa = formtest::Shot(*fresca);
-    ASSERT_FALSE(PixelDi(attesa, Centro(), Rosso).empty());
+    ASSERT_FALSE(PixelDi(attesa, Centre(), Red).empty());
     EXPECT_TRUE(Shot() == attesa) << "hands of earlier seconds or minutes left a trail";
 }
 

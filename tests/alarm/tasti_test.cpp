@@ -11,15 +11,15 @@ namespace {
 
 using digitaletest::DigitaleTest;
 
-class TastiDigitale : public DigitaleTest {
+class DigitaleKeys : public DigitaleTest {
   protected:
     void SetUp() override {
         DigitaleTest::SetUp();
         support::WidgetOf(*form).activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&support::WidgetOf(*form)));
     }
-    void Batti(Qt::Key tasto) { QTest::keyClick(QApplication::focusWidget(), tasto); }
-    std::vector<std::string> Domande() const {
+    void Type(Qt::Key tasto) { QTest::keyClick(QApplication::focusWidget(), tasto); }
+    std::vector<std::string> Questions() const {
         std::vector<std::string> d;
         for (const auto& q : svc.dialogs.questions)
             d.push_back(q.prompt);
@@ -27,26 +27,26 @@ class TastiDigitale : public DigitaleTest {
     }
 };
 
-TEST_F(TastiDigitale, EnterOrSpaceOnTheWindowAsksForTheAlarmAsAClickDoes) {
+TEST_F(DigitaleKeys, EnterOrSpaceOnTheWindowAsksForTheAlarmAsAClickDoes) {
     ASSERT_EQ(QApplication::focusWidget(), &support::WidgetOf(*form))
         << "no control focused at first";
     const std::string domanda = "Immettere l'orario per la sveglia";
     svc.dialogs.answers = {"7:30:00"};
-    Batti(Qt::Key_Return);
-    EXPECT_EQ(Domande(), std::vector<std::string>{domanda});
+    Type(Qt::Key_Return);
+    EXPECT_EQ(Questions(), std::vector<std::string>{domanda});
     EXPECT_TRUE(form->Text1.Visible()) << "the alarm is set as by a click";
-    Batti(Qt::Key_Space);
-    Batti(Qt::Key_Enter);
-    EXPECT_EQ(Domande(), (std::vector<std::string>{domanda, domanda, domanda}));
+    Type(Qt::Key_Space);
+    Type(Qt::Key_Enter);
+    EXPECT_EQ(Questions(), (std::vector<std::string>{domanda, domanda, domanda}));
     ASSERT_EQ(svc.dialogs.questions.size(), 3u);
     EXPECT_EQ(svc.dialogs.questions[1].defaultText, "07:30:00") << "the alarm set by Enter";
     EXPECT_TRUE(svc.launcher.started.empty());
 }
 
-TEST_F(TastiDigitale, TabReachesTheEndButtonAndRintoccoAndComesBackToTheWindow) {
+TEST_F(DigitaleKeys, TabReachesTheEndButtonAndRintoccoAndComesBackToTheWindow) {
     std::vector<QWidget*> giro;
     for (int i = 0; i < 3; ++i) {
-        Batti(Qt::Key_Tab);
+        Type(Qt::Key_Tab);
         giro.push_back(QApplication::focusWidget());
     }
     EXPECT_EQ(giro,
@@ -54,29 +54,29 @@ TEST_F(TastiDigitale, TabReachesTheEndButtonAndRintoccoAndComesBackToTheWindow) 
                                      &support::WidgetOf(form->VELMO), &support::WidgetOf(*form)}));
 }
 
-TEST_F(TastiDigitale, EnterOrSpaceOnRintoccoStartsTheWallClockAndAsksNothing) {
+TEST_F(DigitaleKeys, EnterOrSpaceOnRintoccoStartsTheWallClockAndAsksNothing) {
     form->VELMO.SetFocus();
-    Batti(Qt::Key_Return);
-    Batti(Qt::Key_Space);
+    Type(Qt::Key_Return);
+    Type(Qt::Key_Space);
     EXPECT_EQ(svc.launcher.started, (std::vector<std::string>{"VELMO.EXE", "VELMO.EXE"}));
     EXPECT_TRUE(svc.dialogs.questions.empty());
 }
 
-TEST_F(TastiDigitale, EveryControlAndThePaintedClockAreNamedWithTheirRoles) {
-    TickAlle(9, 5, 7);
-    struct Caso {
+TEST_F(DigitaleKeys, EveryControlAndThePaintedClockAreNamedWithTheirRoles) {
+    TickAt(9, 5, 7);
+    struct Case {
         plat::Control& controllo;
         QAccessible::Role ruolo;
         std::string nome;
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {form->Fine, QAccessible::Button, "Esci"},
         {form->VELMO, QAccessible::Button, "Rintocco"},
         {form->Text1, QAccessible::EditableText, "Messaggio della sveglia"},
         {form->Label3, QAccessible::StaticText, "12"},
         {form->Label2, QAccessible::StaticText, " 9. 5. 7"},
     };
-    for (const Caso& c : casi) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.nome);
         QAccessibleInterface* i =
             QAccessible::queryAccessibleInterface(&support::WidgetOf(c.controllo));
@@ -92,11 +92,11 @@ TEST_F(TastiDigitale, EveryControlAndThePaintedClockAreNamedWithTheirRoles) {
     EXPECT_EQ(orologio->text(QAccessible::Name).toStdString(), "09:05:07");
     // Centred on the dial's centre as the painter placed it.
     const QRect dial = orologio->rect().translated(-support::WidgetOf(*form).mapToGlobal(QPoint()));
-    EXPECT_LE((dial.center() - Centro()).manhattanLength(), 2);
+    EXPECT_LE((dial.center() - Centre()).manhattanLength(), 2);
     // Ticks within one second leave the name; the next second's tick tells the new time.
     Tick();
     EXPECT_EQ(orologio->text(QAccessible::Name).toStdString(), "09:05:07");
-    TickAlle(9, 5, 8);
+    TickAt(9, 5, 8);
     EXPECT_EQ(orologio->text(QAccessible::Name).toStdString(), "09:05:08");
     for (int i = 0; i < finestra->childCount(); ++i)
         EXPECT_FALSE(finestra->child(i)->text(QAccessible::Name).isEmpty()) << "child " << i;

@@ -16,11 +16,11 @@ namespace digitaletest {
 namespace {
 
 // The alarm clock's window, watched as it prints and clears.
-class Spia : public allarme::Digitale {
+class WatchedDigitale : public allarme::Digitale {
   public:
     using Digitale::Digitale;
 
-    struct Stampa {
+    struct Printed {
         std::string testo;
         plat::Colour colore;
         float punti;
@@ -28,7 +28,7 @@ class Spia : public allarme::Digitale {
         int inchiostroSulloSchermo; // coloured pixels of the line the screen shows then
         std::string lettura;        // Label2 then
     };
-    std::vector<Stampa> stampe;
+    std::vector<Printed> stampe;
     std::vector<std::size_t> pulizie; // how many characters had been printed at each clear
     std::function<void()> dopoOgniStampa;
 
@@ -39,7 +39,7 @@ class Spia : public allarme::Digitale {
     void PrintText(const std::vector<plat::PrintItem>& items, bool endOfLine) override {
         Digitale::PrintText(items, endOfLine);
         stampe.push_back({std::get<std::string>(items.at(0)), ForeColor(), punti_, endOfLine,
-                          InchiostroSulloSchermo(), Label2.Caption()});
+                          InkOnScreen(), Label2.Caption()});
         if (dopoOgniStampa)
             dopoOgniStampa();
     }
@@ -51,26 +51,26 @@ class Spia : public allarme::Digitale {
   private:
     // What has reached the window on the screen (its backing store), not the drawing
     // kept behind it: the pixels not grey in the printed part of the first line.
-    int InchiostroSulloSchermo() {
+    int InkOnScreen() {
         const QImage schermo = support::WidgetOf(*this)
                                    .screen()
                                    ->grabWindow(support::WidgetOf(*this).winId())
                                    .toImage();
         const int larghezza = support::PixelCut(CurrentX());
         return formtest::CountNot(
-            schermo.copy(0, 0, larghezza, 40).convertToFormat(QImage::Format_RGB32), Grigio);
+            schermo.copy(0, 0, larghezza, 40).convertToFormat(QImage::Format_RGB32), Grey);
     }
     float punti_ = 0;
 };
 
-const std::string Titoli = "\xC2\xA9 Brassani e Pelucchi"; // in UTF-8
+const std::string CreditLine = "\xC2\xA9 Brassani e Pelucchi"; // in UTF-8
 
-void PassataCompleta(const Spia& f, std::size_t da) {
+void ExpectWholePass(const WatchedDigitale& f, std::size_t da) {
     ASSERT_GE(f.stampe.size(), da + 21);
     std::string riga;
     std::set<int> tavolozza;
     for (std::size_t i = da; i < da + 21; ++i) {
-        const Spia::Stampa& s = f.stampe[i];
+        const WatchedDigitale::Printed& s = f.stampe[i];
         riga += s.testo;
         EXPECT_EQ(s.punti, 24);
         EXPECT_FALSE(s.aCapo);
@@ -83,30 +83,30 @@ void PassataCompleta(const Spia& f, std::size_t da) {
                 << "character " << i - da + 1 << " is not on the screen yet";
         }
     }
-    EXPECT_EQ(riga, Titoli);
+    EXPECT_EQ(riga, CreditLine);
 }
 
-TEST(Titoli, APassPrintsTheLineWipesItAndLetsTheWaitingTickThrough) {
+TEST(Credits, APassPrintsTheLineWipesItAndLetsTheWaitingTickThrough) {
     fakes::TestServices svc;
     plat::QtEvents reali{svc.forms};
     svc.clock.now = support::DateAt(2023, 3, 15, 9, 5, 7);
-    std::unique_ptr<Spia> f;
+    std::unique_ptr<WatchedDigitale> f;
     int passate = 0;
     std::vector<bool> pulitaPrimaDiCedere;
     int gialloDopo = 0;
     std::string letturaDopo;
     svc.events.onYield = [&]() -> std::int16_t {
         ++passate;
-        pulitaPrimaDiCedere.push_back(formtest::CountNot(formtest::SurfaceShot(*f), Grigio) == 0);
+        pulitaPrimaDiCedere.push_back(formtest::CountNot(formtest::SurfaceShot(*f), Grey) == 0);
         const std::int16_t aperte = reali.Yield();
         if (passate == 1) {
-            gialloDopo = formtest::CountIs(formtest::SurfaceShot(*f), Giallo);
+            gialloDopo = formtest::CountIs(formtest::SurfaceShot(*f), Yellow);
             letturaDopo = f->Label2.Caption();
         }
         // The loop goes on while a window is open: a count of -1 is the only way out.
         return passate == 2 ? std::int16_t{-1} : aperte;
     };
-    f = std::make_unique<Spia>(svc.services, allarme::Lumaria);
+    f = std::make_unique<WatchedDigitale>(svc.services, allarme::Lumaria);
     // The first pass lasts longer than the tick interval, so a tick waits at its end.
     f->dopoOgniStampa = [&] {
         if (passate == 0)
@@ -115,8 +115,8 @@ TEST(Titoli, APassPrintsTheLineWipesItAndLetsTheWaitingTickThrough) {
     f->Show();
 
     EXPECT_EQ(passate, 2);
-    PassataCompleta(*f, 0);
-    PassataCompleta(*f, 21);
+    ExpectWholePass(*f, 0);
+    ExpectWholePass(*f, 21);
     EXPECT_EQ(f->pulizie, (std::vector<std::size_t>{21, 42}));
     EXPECT_EQ(pulitaPrimaDiCedere, (std::vector<bool>{true, true}))
         << "each pass wipes the line, and the second the clock the tick drew";
@@ -126,7 +126,7 @@ TEST(Titoli, APassPrintsTheLineWipesItAndLetsTheWaitingTickThrough) {
 }
 
 // A click on the end button while a pass runs, as the user's click arrives: queued.
-void CliccaInCoda(QWidget& bottone) {
+void QueueClick(QWidget& bottone) {
     const QPointF p = QRectF(bottone.rect()).center();
     const QPointF g = bottone.mapToGlobal(p);
     QCoreApplication::postEvent(&bottone, new QMouseEvent(QEvent::MouseButtonPress, p, g,
@@ -135,10 +135,10 @@ void CliccaInCoda(QWidget& bottone) {
                                                           Qt::LeftButton, Qt::NoButton, {}));
 }
 
-TEST(Titoli, FineClickedDuringAPassEndsTheProgramWhenThePassEnds) {
+TEST(Credits, FineClickedDuringAPassEndsTheProgramWhenThePassEnds) {
     fakes::TestServices svc;
     plat::QtEvents reali{svc.forms};
-    std::unique_ptr<Spia> f;
+    std::unique_ptr<WatchedDigitale> f;
     std::vector<std::size_t> stampeAlCedere;
     // The real end does not come back; here the loop stops once the end is asked for, or
     // after a few passes that never asked.
@@ -147,10 +147,10 @@ TEST(Titoli, FineClickedDuringAPassEndsTheProgramWhenThePassEnds) {
         const std::int16_t aperte = reali.Yield();
         return svc.events.endRequests > 0 || stampeAlCedere.size() > 3 ? std::int16_t{-1} : aperte;
     };
-    f = std::make_unique<Spia>(svc.services, allarme::Lumaria);
+    f = std::make_unique<WatchedDigitale>(svc.services, allarme::Lumaria);
     f->dopoOgniStampa = [&] {
         if (f->stampe.size() == 5)
-            CliccaInCoda(support::WidgetOf(f->Fine));
+            QueueClick(support::WidgetOf(f->Fine));
     };
     f->Show();
     EXPECT_EQ(stampeAlCedere, (std::vector<std::size_t>{21}))

@@ -5,7 +5,7 @@
 #include "fuzz_check.h"
 #include "pandeo/engine/calcolatrice_piattaforma.h"
 #include "platform/runtime/conversions.h"
-#include "tests/pandeo/tastiera.h"
+#include "tests/pandeo/keys.h"
 
 #include <array>
 #include <string>
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pandeo::Calcolatrice calc = pandeo::CalcolatriceDellaPiattaforma();
     for (std::size_t i = 0; i < size; ++i) {
         const std::string key = Key(data[i]);
-        fuzz::Outcome([&] { (void)tastiera::Premi(calc, key); },
+        fuzz::Outcome([&] { (void)keys::Press(calc, key); },
                       {ErrorCode::Overflow, ErrorCode::TypeMismatch}, key.c_str());
         if (key == "C") { // pressed as the window does, with the reset of Load after it
             CheckStartState(calc);

@@ -13,7 +13,7 @@
 
 namespace pandeotest {
 
-inline const QColor Grigio(192, 192, 192);
+inline const QColor Grey(192, 192, 192);
 
 inline void Click(plat::Control& control) {
     QTest::mouseClick(&support::WidgetOf(control), Qt::LeftButton);
@@ -21,11 +21,11 @@ inline void Click(plat::Control& control) {
 
 // The window opened on injected services, its clock at a fixed moment. Ticks come only
 // while a test pumps the event loop.
-struct Finestra {
+struct Window {
     fakes::TestServices svc;
     pandeo::Calcolatore form{svc.services};
 
-    explicit Finestra(plat::DateTime adesso = support::DateAt(2024, 5, 17, 10, 20, 30)) {
+    explicit Window(plat::DateTime adesso = support::DateAt(2024, 5, 17, 10, 20, 30)) {
         svc.clock.now = adesso;
         form.Show();
     }
@@ -37,20 +37,20 @@ struct Finestra {
         QTest::mouseClick(&support::WidgetOf(form), Qt::LeftButton, {}, libero);
     }
 
-    void Calendario(const std::string& mese, const std::string& anno) {
+    void PrintMonth(const std::string& mese, const std::string& anno) {
         form.MES.SetText(mese);
         form.ANN.SetText(anno);
         ClickForm();
     }
 
     // Presses keypad keys by their captions, written with blanks between them.
-    void Premi(const std::string& tasti) {
+    void Press(const std::string& tasti) {
         std::istringstream in(tasti);
         for (std::string t; in >> t;)
-            Click(Tasto(t));
+            Click(Key(t));
     }
 
-    plat::Control& Tasto(const std::string& t) {
+    plat::Control& Key(const std::string& t) {
         if (t.size() == 1 && t[0] >= '0' && t[0] <= '9')
             return form.Number[t[0] - '0'];
         const std::vector<std::string> operatori{"/", "+", "X", "-", "="};
@@ -67,14 +67,14 @@ struct Finestra {
         return form.Cancel;
     }
 
-    std::vector<plat::Control*> Nascosti() {
+    std::vector<plat::Control*> HiddenLabels() {
         pandeo::Calcolatore& f = form;
         return {&f.Lunedì,    &f.Martedì, &f.Mercoledì, &f.Giovedì, &f.Venerdì, &f.Sabato,
                 &f.Domenica,  &f.GM,      &f.Mese,      &f.Giorni,  &f.Testo,   &f.Etichetta,
                 &f.Bisestile, &f.Giorno,  &f.Datazione, &f.Label1};
     }
 
-    std::vector<std::string> Messaggi() const {
+    std::vector<std::string> Messages() const {
         std::vector<std::string> testi;
         for (const auto& m : svc.dialogs.messages)
             testi.push_back(m.text);
@@ -83,15 +83,15 @@ struct Finestra {
 };
 
 // The pixels that are not the back colour inside a rectangle.
-inline int Inchiostro(const QImage& image, const QRect& area) {
+inline int InkIn(const QImage& image, const QRect& area) {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            n += image.pixelColor(x, y) != Grigio;
+            n += image.pixelColor(x, y) != Grey;
     return n;
 }
 
 // Where the instructions and the calendar's grid are printed, clear of the clock.
-inline const QRect AreaStampa(0, 0, 290, 310);
+inline const QRect PrintArea(0, 0, 290, 310);
 
 } // namespace pandeotest

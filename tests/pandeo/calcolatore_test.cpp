@@ -10,12 +10,12 @@
 namespace {
 
 using formtest::Pump;
-using pandeotest::AreaStampa;
 using pandeotest::Click;
-using pandeotest::Finestra;
-using pandeotest::Inchiostro;
+using pandeotest::Window;
+using pandeotest::InkIn;
+using pandeotest::PrintArea;
 
-int Colorati(const QImage& image, const QRect& area, QColor colour) {
+int Coloured(const QImage& image, const QRect& area, QColor colour) {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -24,19 +24,19 @@ int Colorati(const QImage& image, const QRect& area, QColor colour) {
 }
 
 TEST(Calcolatore, OpensWithTheInstructionsPrintedAndTheCalendarHidden) {
-    Finestra f;
+    Window f;
     Pump(30); // the clock panel ticks, setting the back colour the form already has
 
     const QImage s = formtest::SurfaceShot(f.form);
     const QRect nere(0, 0, 290, 50), blu(0, 200, 290, 110);
-    EXPECT_GT(Colorati(s, nere, Qt::black), 100) << "three lines in black";
-    EXPECT_EQ(Colorati(s, nere, QColor(0, 0, 255)), 0);
-    EXPECT_GT(Colorati(s, blu, QColor(0, 0, 255)), 100) << "six lines in blue after nine empty";
-    EXPECT_EQ(Colorati(s, blu, Qt::black), 0);
-    EXPECT_EQ(Inchiostro(s, QRect(0, 55, 290, 140)), 0) << "the nine empty lines";
-    EXPECT_EQ(s.pixelColor(300, 5), pandeotest::Grigio);
+    EXPECT_GT(Coloured(s, nere, Qt::black), 100) << "three lines in black";
+    EXPECT_EQ(Coloured(s, nere, QColor(0, 0, 255)), 0);
+    EXPECT_GT(Coloured(s, blu, QColor(0, 0, 255)), 100) << "six lines in blue after nine empty";
+    EXPECT_EQ(Coloured(s, blu, Qt::black), 0);
+    EXPECT_EQ(InkIn(s, QRect(0, 55, 290, 140)), 0) << "the nine empty lines";
+    EXPECT_EQ(s.pixelColor(300, 5), pandeotest::Grey);
 
-    for (plat::Control* c : f.Nascosti())
+    for (plat::Control* c : f.HiddenLabels())
         EXPECT_FALSE(c->Visible());
     EXPECT_TRUE(f.form.MES.Visible());
     EXPECT_EQ(f.form.Readout.Caption(), "0,");
@@ -46,7 +46,7 @@ TEST(Calcolatore, OpensWithTheInstructionsPrintedAndTheCalendarHidden) {
 }
 
 TEST(Calcolatore, FocusStartsOnZeroAndTabWalksKeypadBoxesAndCommands) {
-    Finestra f;
+    Window f;
     pandeo::Calcolatore& w = f.form;
     const std::vector<plat::Control*> ordine{
         &w.Number[0],   &w.Number[1],   &w.Number[2],   &w.Number[3],   &w.Number[4],
@@ -64,7 +64,7 @@ TEST(Calcolatore, FocusStartsOnZeroAndTabWalksKeypadBoxesAndCommands) {
 
 // Before any key is pressed, the dotted focus rectangle already stands on the 0 key alone.
 TEST(Calcolatore, TheFocusShowsOnZeroBeforeTheFirstKey) {
-    Finestra f;
+    Window f;
     const auto dots = [&](plat::Control& key) {
         const formtest::ControlPixels px(f.form, support::WidgetOf(key));
         int black = 0;
@@ -77,7 +77,7 @@ TEST(Calcolatore, TheFocusShowsOnZeroBeforeTheFirstKey) {
     EXPECT_EQ(dots(f.form.Cancel), 0);
 }
 
-struct Caso {
+struct Case {
     const char* mes;
     const char* ann;
     const char* mesDopo;
@@ -88,7 +88,7 @@ struct Caso {
 
 TEST(Calcolatore, TheClickRewritesBothBoxesChecksThemAndPrintsOrRefuses) {
     const std::string mese = "PROVA DI NUOVO", anno = "NON E' NEL PERIODO AMMESSO";
-    const Caso casi[] = {
+    const Case cases[] = {
         {"Mese (1,..,12)", "Anno (esteso)", "0", "Anno (esteso)", mese},
         {"", "2000", "0", "2000", mese},
         {"3 mesi", "2000", "3", "2000", std::nullopt, "MARZO 2000"},
@@ -105,10 +105,10 @@ TEST(Calcolatore, TheClickRewritesBothBoxesChecksThemAndPrintsOrRefuses) {
         {"2", "1e999", "2", "1e999", "Overflow"},
         {"1e999", "2000", "1e999", "2000", "Overflow"},
     };
-    for (const Caso& c : casi) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mes) + " / " + c.ann);
-        Finestra f;
-        f.Calendario(c.mes, c.ann);
+        Window f;
+        f.PrintMonth(c.mes, c.ann);
         EXPECT_EQ(f.form.MES.Text(), c.mesDopo);
         EXPECT_EQ(f.form.ANN.Text(), c.annDopo);
         const QImage s = formtest::SurfaceShot(f.form);
@@ -117,12 +117,12 @@ TEST(Calcolatore, TheClickRewritesBothBoxesChecksThemAndPrintsOrRefuses) {
             EXPECT_EQ(f.svc.dialogs.messages[0].text, *c.messaggio);
             EXPECT_EQ(f.svc.dialogs.messages[0].style, plat::MessageStyle::Ok);
             EXPECT_FALSE(f.svc.dialogs.messages[0].title);
-            EXPECT_EQ(Inchiostro(s, AreaStampa), 0) << "the instructions are gone";
-            for (plat::Control* ctl : f.Nascosti())
+            EXPECT_EQ(InkIn(s, PrintArea), 0) << "the instructions are gone";
+            for (plat::Control* ctl : f.HiddenLabels())
                 EXPECT_FALSE(ctl->Visible());
         } else {
             EXPECT_TRUE(f.svc.dialogs.messages.empty());
-            EXPECT_GT(Inchiostro(s, AreaStampa), 200) << "the grid";
+            EXPECT_GT(InkIn(s, PrintArea), 200) << "the grid";
             EXPECT_EQ(f.form.Mese.Caption(), c.titolo);
             EXPECT_TRUE(f.form.Domenica.Visible());
             EXPECT_EQ(QApplication::focusWidget(), &support::WidgetOf(f.form.ANN));
@@ -134,8 +134,8 @@ TEST(Calcolatore, TheClickRewritesBothBoxesChecksThemAndPrintsOrRefuses) {
 }
 
 TEST(Calcolatore, ALeapFebruaryShowsItsLabelsAndTheNextCommonYearHidesBisestile) {
-    Finestra f;
-    f.Calendario("2", "2000");
+    Window f;
+    f.PrintMonth("2", "2000");
     pandeo::Calcolatore& w = f.form;
     EXPECT_TRUE(w.Bisestile.Visible());
     EXPECT_EQ(w.Giorni.Caption(), "29");
@@ -147,7 +147,7 @@ TEST(Calcolatore, ALeapFebruaryShowsItsLabelsAndTheNextCommonYearHidesBisestile)
     EXPECT_FALSE(w.Giorno.Visible());
     EXPECT_FALSE(w.Datazione.Visible());
 
-    f.Calendario("2", "2100");
+    f.PrintMonth("2", "2100");
     EXPECT_FALSE(w.Bisestile.Visible());
     EXPECT_EQ(w.Giorni.Caption(), "28");
     EXPECT_EQ(w.Mese.Caption(), "FEBBRAIO 2100");
@@ -155,37 +155,37 @@ TEST(Calcolatore, ALeapFebruaryShowsItsLabelsAndTheNextCommonYearHidesBisestile)
 }
 
 TEST(Calcolatore, CancellaEmptiesBothBoxesAndTheNextClickAsksAgain) {
-    Finestra f;
-    f.Calendario("2", "2000");
+    Window f;
+    f.PrintMonth("2", "2000");
     Click(f.form.Cancella);
     EXPECT_EQ(f.form.MES.Text(), "");
     EXPECT_EQ(f.form.ANN.Text(), "");
-    EXPECT_EQ(Inchiostro(formtest::SurfaceShot(f.form), AreaStampa), 0)
+    EXPECT_EQ(InkIn(formtest::SurfaceShot(f.form), PrintArea), 0)
         << "grid gone, instructions not back";
-    for (plat::Control* c : f.Nascosti())
+    for (plat::Control* c : f.HiddenLabels())
         EXPECT_FALSE(c->Visible());
 
     f.ClickForm();
     EXPECT_EQ(f.form.MES.Text(), "0");
-    EXPECT_EQ(f.Messaggi(), std::vector<std::string>{"PROVA DI NUOVO"});
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{"PROVA DI NUOVO"});
 }
 
 TEST(Calcolatore, ClicksOnLabelsPicturesAndButtonsPrintNothing) {
-    Finestra f;
-    const QImage prima = formtest::SurfaceShot(f.form).copy(AreaStampa);
+    Window f;
+    const QImage prima = formtest::SurfaceShot(f.form).copy(PrintArea);
     pandeo::Calcolatore& w = f.form;
     for (plat::Control* c : std::vector<plat::Control*>{&w.Label2, &w.Readout, &w.Image3[0],
                                                         &w.Image3[1], &w.Image1[0], &w.Image1[1],
                                                         &w.Image4, &w.Number[5], &w.Decimal})
         Click(*c);
-    EXPECT_EQ(formtest::SurfaceShot(f.form).copy(AreaStampa), prima);
+    EXPECT_EQ(formtest::SurfaceShot(f.form).copy(PrintArea), prima);
     EXPECT_EQ(w.MES.Text(), "Mese (1,..,12)") << "no calendar click ran";
     EXPECT_TRUE(f.svc.dialogs.messages.empty());
     EXPECT_EQ(w.Readout.Caption(), "5,");
 }
 
 TEST(Calcolatore, FineEndsTheProgramAtOnce) {
-    Finestra f;
+    Window f;
     Click(f.form.Fine);
     EXPECT_EQ(f.svc.events.endRequests, 1);
     EXPECT_TRUE(f.svc.dialogs.messages.empty());

@@ -11,7 +11,7 @@ namespace cr = std::chrono;
 // Every whole month of the range against the standard library's proleptic Gregorian
 // calendar: leap year, length, the weekday of the 1st and the weekday column and line of
 // every day.
-TEST(CalendarioIntervallo, EveryMonthFrom1582To4902MatchesTheCivilCalendar) {
+TEST(CalendarioRange, EveryMonthFrom1582To4902MatchesTheCivilCalendar) {
     pandeo::Calendario calendario;
     int mesi = 0;
     for (int anno = 1582; anno <= 4902; ++anno) {

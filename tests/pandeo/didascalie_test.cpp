@@ -14,10 +14,10 @@ namespace {
 
 using formtest::ExpectCaptionFits;
 using formtest::InkOf;
-using pandeotest::Finestra;
+using pandeotest::Window;
 
-TEST(Didascalie, EveryMonthTitleStandsOnOneLineInsideMese) {
-    Finestra f;
+TEST(PandeoCaptions, EveryMonthTitleStandsOnOneLineInsideMese) {
+    Window f;
     f.form.Mese.SetVisible(true);
     pandeo::Calendario calendario;
     std::vector<double> anni;
@@ -30,8 +30,8 @@ TEST(Didascalie, EveryMonthTitleStandsOnOneLineInsideMese) {
             ExpectCaptionFits(f.form.Mese, calendario.componiMese(mese, anno).titolo);
 }
 
-TEST(Didascalie, HeadingsAndCountsStandInsideTheirBorders) {
-    Finestra f;
+TEST(PandeoCaptions, HeadingsAndCountsStandInsideTheirBorders) {
+    Window f;
     pandeo::Calcolatore& w = f.form;
     for (plat::Label* l : {&w.Domenica, &w.Lunedì, &w.Martedì, &w.Mercoledì, &w.Giovedì, &w.Venerdì,
                            &w.Sabato, &w.GM, &w.Testo, &w.Bisestile}) {
@@ -45,8 +45,8 @@ TEST(Didascalie, HeadingsAndCountsStandInsideTheirBorders) {
 
 // The date boxes, with a date alone and with a date and a time. A text box shows its text
 // inside its frame and two pixels of margin, where a text too long for it is cut.
-TEST(Didascalie, DatesAndTimesStandWholeInTheDateBoxes) {
-    Finestra f;
+TEST(PandeoCaptions, DatesAndTimesStandWholeInTheDateBoxes) {
+    Window f;
     pandeo::Calcolatore& w = f.form;
     for (plat::TextBox* box : {&w.Giorno, &w.Datazione}) {
         box->SetVisible(true);

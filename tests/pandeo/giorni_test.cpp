@@ -6,17 +6,17 @@
 namespace {
 
 using pandeotest::Click;
-using pandeotest::Finestra;
+using pandeotest::Window;
 
 TEST(Giorni, TodayTwelveDaysBeforeAndAfterAreCountedAndShown) {
-    Finestra f; // 17 May 2024, 10:20:30
+    Window f; // 17 May 2024, 10:20:30
     pandeo::Calcolatore& w = f.form;
     const struct {
         const char* data;
         const char* messaggio;
         const char* datazione;
         const char* etichetta;
-    } casi[] = {
+    } cases[] = {
         {"17/05/24", "Numero di giorni dalla data odierna:0", "17/05/2024",
          "Alla data odierna sono trascorsi gg. 0"},
         {"05/05/24", "Numero di giorni dalla data odierna:-12", "05/05/2024",
@@ -26,7 +26,7 @@ TEST(Giorni, TodayTwelveDaysBeforeAndAfterAreCountedAndShown) {
     };
     // One window: every count replaces what the one before wrote.
     bool primo = true;
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
         f.svc.dialogs.messages.clear();
         f.svc.dialogs.questions.clear();
@@ -56,7 +56,7 @@ TEST(Giorni, TodayTwelveDaysBeforeAndAfterAreCountedAndShown) {
 
     // A calendar hides the two boxes and shows Label1 as Calcola left it.
     f.svc.dialogs.whileOpen = nullptr;
-    f.Calendario("5", "2024");
+    f.PrintMonth("5", "2024");
     EXPECT_FALSE(w.Giorno.Visible());
     EXPECT_FALSE(w.Datazione.Visible());
     EXPECT_TRUE(w.Label1.Visible());
@@ -66,12 +66,12 @@ TEST(Giorni, TodayTwelveDaysBeforeAndAfterAreCountedAndShown) {
 TEST(Giorni, CancelOrNoDateShowsOnlyTheFailureAndChangesNothing) {
     for (const char* risposta : {"", "domani", "abc", "31/02/24", "10:30", "23:59:59"}) {
         SCOPED_TRACE(risposta);
-        Finestra f;
+        Window f;
         pandeo::Calcolatore& w = f.form;
         const std::string giorno = w.Giorno.Text(), datazione = w.Datazione.Text();
         f.svc.dialogs.answers = {risposta};
         Click(w.Calcola);
-        EXPECT_EQ(f.Messaggi(), std::vector<std::string>{"Tipo non corrispondente"});
+        EXPECT_EQ(f.Messages(), std::vector<std::string>{"Tipo non corrispondente"});
         EXPECT_FALSE(w.Giorno.Visible());
         EXPECT_FALSE(w.Datazione.Visible());
         EXPECT_FALSE(w.Label1.Visible());

@@ -11,28 +11,28 @@
 
 namespace {
 
-using pandeotest::AreaStampa;
-using pandeotest::Finestra;
-using pandeotest::Grigio;
+using pandeotest::Window;
+using pandeotest::Grey;
+using pandeotest::PrintArea;
 
 // A printed number: where its ink begins and ends, left to right.
-struct Numero {
+struct PrintedNumber {
     int sinistra, destra;
 };
 
-bool Inchiostro(const QImage& s, int x, int y) {
-    return s.pixelColor(x, y) != Grigio;
+bool InkIn(const QImage& s, int x, int y) {
+    return s.pixelColor(x, y) != Grey;
 }
 
 // The lines of print: bands of rows with ink, and in each the numbers, told apart by
 // gaps wider than a print column.
-std::vector<std::vector<Numero>> Leggi(const QImage& s, const QRect& area, int colonna) {
-    std::vector<std::vector<Numero>> righe;
+std::vector<std::vector<PrintedNumber>> ReadGrid(const QImage& s, const QRect& area, int colonna) {
+    std::vector<std::vector<PrintedNumber>> righe;
     int y = area.top();
     while (y <= area.bottom()) {
         auto riga = [&](int yy) {
             for (int x = area.left(); x <= area.right(); ++x)
-                if (Inchiostro(s, x, yy))
+                if (InkIn(s, x, yy))
                     return true;
             return false;
         };
@@ -43,11 +43,11 @@ std::vector<std::vector<Numero>> Leggi(const QImage& s, const QRect& area, int c
         const int alto = y;
         while (y <= area.bottom() && riga(y))
             ++y;
-        std::vector<Numero> numeri;
+        std::vector<PrintedNumber> numeri;
         for (int x = area.left(); x <= area.right(); ++x) {
             bool colonnaConInchiostro = false;
             for (int yy = alto; yy < y; ++yy)
-                colonnaConInchiostro |= Inchiostro(s, x, yy);
+                colonnaConInchiostro |= InkIn(s, x, yy);
             if (!colonnaConInchiostro)
                 continue;
             if (!numeri.empty() && x - numeri.back().destra <= colonna)
@@ -60,22 +60,22 @@ std::vector<std::vector<Numero>> Leggi(const QImage& s, const QRect& area, int c
     return righe;
 }
 
-struct Mese {
+struct MonthCase {
     int mese, anno;
 };
 
-class Griglia : public testing::TestWithParam<Mese> {};
+class MonthGrid : public testing::TestWithParam<MonthCase> {};
 
-TEST_P(Griglia, LinesBreakAtSundaysAndEachWeekdayEndsInOneColumn) {
-    const Mese m = GetParam();
-    Finestra f;
-    f.Calendario(std::to_string(m.mese), std::to_string(m.anno));
+TEST_P(MonthGrid, LinesBreakAtSundaysAndEachWeekdayEndsInOneColumn) {
+    const MonthCase m = GetParam();
+    Window f;
+    f.PrintMonth(std::to_string(m.mese), std::to_string(m.anno));
     ASSERT_TRUE(f.svc.dialogs.messages.empty());
 
     const pandeo::MeseCalendario atteso = pandeo::Calendario().componiMese(m.mese, m.anno);
     const int colonna = static_cast<int>(plat::TwipsToPixels(f.form.ColumnWidth()));
     ASSERT_GE(colonna, 4);
-    const auto righe = Leggi(formtest::SurfaceShot(f.form), AreaStampa, colonna);
+    const auto righe = ReadGrid(formtest::SurfaceShot(f.form), PrintArea, colonna);
 
     // One line per grid line, each holding the days of one week, Sunday first.
     ASSERT_EQ(righe.size(), std::size_t(atteso.caselle.back().riga + 1));
@@ -83,7 +83,7 @@ TEST_P(Griglia, LinesBreakAtSundaysAndEachWeekdayEndsInOneColumn) {
     std::size_t giorno = 0;
     for (std::size_t r = 0; r < righe.size(); ++r) {
         SCOPED_TRACE(testing::Message() << "line " << r);
-        for (const Numero& n : righe[r]) {
+        for (const PrintedNumber& n : righe[r]) {
             ASSERT_LT(giorno, atteso.caselle.size());
             const pandeo::Casella& c = atteso.caselle[giorno++];
             EXPECT_EQ(c.riga, int(r)) << "day " << c.giorno;
@@ -108,11 +108,10 @@ TEST_P(Griglia, LinesBreakAtSundaysAndEachWeekdayEndsInOneColumn) {
 }
 
 // Beginning on a Tuesday with 29 days; on a Saturday with six lines; on a Sunday.
-INSTANTIATE_TEST_SUITE_P(Mesi, Griglia,
-                         testing::Values(Mese{2, 2000}, Mese{3, 2003}, Mese{9, 2002}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.mese) + "_" +
-                                    std::to_string(info.param.anno);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Months, MonthGrid, testing::Values(MonthCase{2, 2000}, MonthCase{3, 2003}, MonthCase{9, 2002}),
+    [](const auto& info) {
+        return std::to_string(info.param.mese) + "_" + std::to_string(info.param.anno);
+    });
 
 } // namespace

@@ -10,10 +10,10 @@ namespace {
 
 using formtest::Pump;
 using pandeotest::Click;
-using pandeotest::Finestra;
+using pandeotest::Window;
 
 // Pumps until the clock has ticked at least once more.
-void UnTick(Finestra& f) {
+void OneMoreTick(Window& f) {
     const int prima = f.svc.beeper.count;
     for (int i = 0; i < 200 && f.svc.beeper.count == prima; ++i)
         Pump(2);
@@ -25,15 +25,15 @@ using support::PixelAt;
 // At 03:00:30 the hour hand points right, the minute hand up, and the second hand, down,
 // has been drawn over in grey. The centre stands at ScaleWidth / 1.3, ScaleHeight / 1.3.
 TEST(Orologio, PaintsRoundItsCentreAndWritesTodayIntoGiorno) {
-    Finestra f(support::DateAt(2024, 5, 17, 3, 0, 30));
+    Window f(support::DateAt(2024, 5, 17, 3, 0, 30));
     f.form.Giorno.SetText("scritto a mano");
-    UnTick(f);
+    OneMoreTick(f);
 
     const double cx = 8265 / 1.3, cy = 6208;
     const QImage s = formtest::SurfaceShot(f.form);
     EXPECT_EQ(s.pixelColor(PixelAt(cx + 600, cy)), QColor(0, 0, 255)) << "hour hand";
     EXPECT_EQ(s.pixelColor(PixelAt(cx, cy - 600)), QColor(255, 0, 0)) << "minute hand";
-    EXPECT_EQ(s.pixelColor(PixelAt(cx, cy + 600)), pandeotest::Grigio) << "second hand gone";
+    EXPECT_EQ(s.pixelColor(PixelAt(cx, cy + 600)), pandeotest::Grey) << "second hand gone";
     const double a = 4 * std::atan(1.0) * 16 / 30; // a dial dot between the hours
     EXPECT_EQ(s.pixelColor(PixelAt(cx + std::cos(a) * 1800, cy + std::sin(a) * 1800)),
               QColor(255, 255, 0));
@@ -45,20 +45,20 @@ TEST(Orologio, PaintsRoundItsCentreAndWritesTodayIntoGiorno) {
 }
 
 TEST(Orologio, ClearingWipesTheClockAndTheNextTickPaintsItAgain) {
-    Finestra f(support::DateAt(2024, 5, 17, 3, 0, 30));
-    UnTick(f);
+    Window f(support::DateAt(2024, 5, 17, 3, 0, 30));
+    OneMoreTick(f);
     const QPoint ora = PixelAt(8265 / 1.3 + 600, 6208);
     ASSERT_EQ(formtest::SurfaceShot(f.form).pixelColor(ora), QColor(0, 0, 255));
     Click(f.form.Cancella);
-    EXPECT_EQ(formtest::SurfaceShot(f.form).pixelColor(ora), pandeotest::Grigio);
-    UnTick(f);
+    EXPECT_EQ(formtest::SurfaceShot(f.form).pixelColor(ora), pandeotest::Grey);
+    OneMoreTick(f);
     EXPECT_EQ(formtest::SurfaceShot(f.form).pixelColor(ora), QColor(0, 0, 255));
 }
 
 // A date the clock cannot write fails at the tick's first step: the box tells the
 // failure's own description and the tick ends before the readout.
 TEST(Orologio, AFailureFromTheFirstStepIsToldAndEndsTheTick) {
-    Finestra f(plat::DateTime{-700000});
+    Window f(plat::DateTime{-700000});
     for (int i = 0; i < 200 && f.svc.dialogs.messages.empty(); ++i)
         Pump(2);
     ASSERT_FALSE(f.svc.dialogs.messages.empty());

@@ -15,7 +15,7 @@ namespace {
 
 const QString Titolo = QStringLiteral("^Calendario Perpetuo con La Calcolatrice\\.$");
 
-int Conta(const QImage& shot, const QRect& area, const std::function<bool(QColor)>& vale) {
+int Count(const QImage& shot, const QRect& area, const std::function<bool(QColor)>& vale) {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -23,19 +23,19 @@ int Conta(const QImage& shot, const QRect& area, const std::function<bool(QColor
     return n;
 }
 
-bool Nero(QColor c) {
+bool IsBlack(QColor c) {
     return c == Qt::black;
 }
 
 // Black text drawn smooth on the grey ground.
-bool Scuro(QColor c) {
+bool IsDark(QColor c) {
     return c.red() == c.green() && c.green() == c.blue() && c.red() < 100;
 }
 
 // Types February 2000 into the boxes with the keyboard alone, from the 0 key that has the
 // focus when the window opens: Tab passes the rest of the keypad to the month box, Enter
 // there is refused for the year box's first text, and Enter in the year box prints.
-void FebbraioDuemilaDaTastiera(gui::XSession& x, const QString& id) {
+void TypeFebruary2000(gui::XSession& x, const QString& id) {
     x.Focus(id);
     for (int i = 0; i < 19; ++i)
         x.Key(QStringLiteral("Tab"));
@@ -70,21 +70,21 @@ class Pandeo : public testing::Test {
     void ClickTwips(int left, int top, int width, int height) {
         x.ClickTwips(finestra, left, top, width, height);
     }
-    QImage Finestra() { return x.Screenshot().copy(finestra); }
+    QImage Window() { return x.Screenshot().copy(finestra); }
 
     // Polls the window until the test holds, for up to ms.
-    bool Attendi(const std::function<bool(const QImage&)>& test, int ms = 3000) {
+    bool WaitFor(const std::function<bool(const QImage&)>& test, int ms = 3000) {
         QElapsedTimer t;
         t.start();
         do {
-            if (test(Finestra()))
+            if (test(Window()))
                 return true;
             gui::Pause(100);
         } while (t.elapsed() < ms);
         return false;
     }
 
-    void Scrivi(int left, int top, const QString& testo) {
+    void Write(int left, int top, const QString& testo) {
         ClickTwips(left, top, 1215, 360);
         x.Key(QStringLiteral("ctrl+a"));
         x.Type(testo);
@@ -97,9 +97,9 @@ class Pandeo : public testing::Test {
 
 TEST_F(Pandeo, OpensAtItsSizeWithTheInstructionsPrinted) {
     EXPECT_EQ(finestra.size(), QSize(551, 538));
-    const QImage w = Finestra();
-    EXPECT_GT(Conta(w, QRect(0, 0, 290, 50), Nero), 100);
-    EXPECT_GT(Conta(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }),
+    const QImage w = Window();
+    EXPECT_GT(Count(w, QRect(0, 0, 290, 50), IsBlack), 100);
+    EXPECT_GT(Count(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }),
               100);
     EXPECT_EQ(w.pixelColor(300, 100), QColor(192, 192, 192));
 }
@@ -108,18 +108,18 @@ TEST_F(Pandeo, AMonthTypedIntoTheBoxesIsPrintedWithItsLabels) {
     // The grid's lower lines, between the two pictures that lie over it, where only empty
     // lines of the instructions stood.
     const QRect mese(168, 136, 129, 25), griglia(85, 55, 55, 50);
-    ASSERT_EQ(Conta(Finestra(), mese, Nero), 0);
-    ASSERT_EQ(Conta(Finestra(), griglia, Scuro), 0);
-    Scrivi(3840, 120, QStringLiteral("2"));
-    Scrivi(3840, 600, QStringLiteral("2000"));
+    ASSERT_EQ(Count(Window(), mese, IsBlack), 0);
+    ASSERT_EQ(Count(Window(), griglia, IsDark), 0);
+    Write(3840, 120, QStringLiteral("2"));
+    Write(3840, 600, QStringLiteral("2000"));
     Click(300, 100); // the form's free area
-    EXPECT_TRUE(Attendi([&](const QImage& w) { return Conta(w, mese, Nero) > 50; }))
+    EXPECT_TRUE(WaitFor([&](const QImage& w) { return Count(w, mese, IsBlack) > 50; }))
         << "FEBBRAIO 2000 in its label";
-    const QImage w = Finestra();
-    EXPECT_GT(Conta(w, griglia, Scuro), 50) << "the grid";
-    EXPECT_EQ(Conta(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }), 0)
+    const QImage w = Window();
+    EXPECT_GT(Count(w, griglia, IsDark), 50) << "the grid";
+    EXPECT_EQ(Count(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }), 0)
         << "the instructions are gone";
-    EXPECT_GT(Conta(w, QRect(8, 288, 201, 25), Nero), 50) << "Bisestile";
+    EXPECT_GT(Count(w, QRect(8, 288, 201, 25), IsBlack), 50) << "Bisestile";
 }
 
 TEST_F(Pandeo, TheKeypadAnswersClicks) {
@@ -130,12 +130,12 @@ TEST_F(Pandeo, TheKeypadAnswersClicks) {
             gui::Pause(80);
         }
         gui::Pause(300);
-        return Finestra().copy(lettura);
+        return Window().copy(lettura);
     };
     const QPoint uno(5160, 1800), due(5760, 1800), tre(6360, 1800), cinque(5760, 1200),
         nove(6360, 600), zero(5160, 2400), piu(7080, 1200), per(7080, 1800), diviso(7680, 1800),
         uguale(7080, 2400), c(7080, 600);
-    const QImage iniziale = Finestra().copy(lettura);
+    const QImage iniziale = Window().copy(lettura);
 
     const QImage quindici = premi({uno, due, piu, tre, uguale});
     EXPECT_NE(quindici, iniziale);
@@ -149,21 +149,21 @@ TEST_F(Pandeo, TheKeypadAnswersClicks) {
     x.Key(QStringLiteral("Return"));
     ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^Calcolatrice$")));
     gui::Pause(300);
-    EXPECT_EQ(Finestra().copy(lettura), nove_) << "the first operand, 9, once the box is closed";
+    EXPECT_EQ(Window().copy(lettura), nove_) << "the first operand, 9, once the box is closed";
 }
 
 TEST_F(Pandeo, TheKeypadAnswersTypedKeysAsItsClicks) {
     const QRect lettura(345, 8, 198, 23);
-    const QImage iniziale = Finestra().copy(lettura);
+    const QImage iniziale = Window().copy(lettura);
     x.Focus(id);
     x.Type(QStringLiteral("12+3"));
     x.Key(QStringLiteral("Return"));
     gui::Pause(300);
-    const QImage battuto = Finestra().copy(lettura);
+    const QImage battuto = Window().copy(lettura);
     EXPECT_NE(battuto, iniziale);
     x.Key(QStringLiteral("Escape")); // C
     gui::Pause(300);
-    EXPECT_EQ(Finestra().copy(lettura), iniziale);
+    EXPECT_EQ(Window().copy(lettura), iniziale);
 
     // The same keys clicked show the same readout, 15.
     for (QPoint t : {QPoint(5160, 1800), QPoint(5760, 1800), QPoint(7080, 1200), QPoint(6360, 1800),
@@ -172,23 +172,23 @@ TEST_F(Pandeo, TheKeypadAnswersTypedKeysAsItsClicks) {
         gui::Pause(80);
     }
     gui::Pause(300);
-    EXPECT_EQ(Finestra().copy(lettura), battuto);
+    EXPECT_EQ(Window().copy(lettura), battuto);
 }
 
 TEST_F(Pandeo, EnterInTheMonthAndYearBoxesPrintsTheCalendar) {
     const QRect mese(168, 136, 129, 25), griglia(85, 55, 55, 50);
-    ASSERT_EQ(Conta(Finestra(), mese, Nero), 0);
-    FebbraioDuemilaDaTastiera(x, id);
-    EXPECT_TRUE(Attendi([&](const QImage& w) { return Conta(w, mese, Nero) > 50; }))
+    ASSERT_EQ(Count(Window(), mese, IsBlack), 0);
+    TypeFebruary2000(x, id);
+    EXPECT_TRUE(WaitFor([&](const QImage& w) { return Count(w, mese, IsBlack) > 50; }))
         << "FEBBRAIO 2000 in its label";
-    EXPECT_GT(Conta(Finestra(), griglia, Scuro), 50) << "the grid";
+    EXPECT_GT(Count(Window(), griglia, IsDark), 50) << "the grid";
     EXPECT_TRUE(x.Windows(QStringLiteral("^pandeo$")).isEmpty());
 }
 
 TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
     const QRect datazione(217, 289, 79, 23), etichetta(345, 233, 199, 39);
     auto blu = [](QColor c) { return c == QColor(0, 0, 255); };
-    ASSERT_EQ(Conta(Finestra(), etichetta, blu), 0);
+    ASSERT_EQ(Count(Window(), etichetta, blu), 0);
     const QString box = QStringLiteral("^pandeo$");
     ClickTwips(5160, 3000, 975, 375);
     const QString domanda = x.WaitForWindow(box);
@@ -206,26 +206,26 @@ TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
     gui::Pause(300);
     x.Key(QStringLiteral("Return"));
     ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^pandeo$")));
-    EXPECT_TRUE(Attendi([&](const QImage& w) { return Conta(w, etichetta, blu) > 50; }))
+    EXPECT_TRUE(WaitFor([&](const QImage& w) { return Count(w, etichetta, blu) > 50; }))
         << "Label1 with the count";
-    const QImage w = Finestra();
-    EXPECT_GT(Conta(w, datazione, [](QColor c) { return c == QColor(255, 192, 128); }), 500)
+    const QImage w = Window();
+    EXPECT_GT(Count(w, datazione, [](QColor c) { return c == QColor(255, 192, 128); }), 500)
         << "Datazione shown";
 }
 
 // The C key's face is its back colour, and SETTEMBRE 2000 stands on one line inside Mese:
 // the row under the text is clear and the columns beside the border hold no ink.
 TEST_F(Pandeo, FacesShowTheirColourAndTheMonthFitsItsLabel) {
-    EXPECT_EQ(Finestra().pixelColor(7080 / 15 + 6, 600 / 15 + 4), QColor(192, 192, 255));
+    EXPECT_EQ(Window().pixelColor(7080 / 15 + 6, 600 / 15 + 4), QColor(192, 192, 255));
     const QRect mese(168, 136, 129, 25);
-    Scrivi(3840, 120, QStringLiteral("9"));
-    Scrivi(3840, 600, QStringLiteral("2000"));
+    Write(3840, 120, QStringLiteral("9"));
+    Write(3840, 600, QStringLiteral("2000"));
     Click(300, 100);
-    ASSERT_TRUE(Attendi([&](const QImage& w) { return Conta(w, mese, Nero) > 50; }));
-    const QImage w = Finestra();
-    EXPECT_EQ(Conta(w, QRect(mese.left() + 1, mese.top() + 1, 1, mese.height() - 2), Nero), 0);
-    EXPECT_EQ(Conta(w, QRect(mese.right() - 1, mese.top() + 1, 1, mese.height() - 2), Nero), 0);
-    EXPECT_EQ(Conta(w, QRect(mese.left() + 2, mese.bottom() - 3, mese.width() - 4, 2), Nero), 0)
+    ASSERT_TRUE(WaitFor([&](const QImage& w) { return Count(w, mese, IsBlack) > 50; }));
+    const QImage w = Window();
+    EXPECT_EQ(Count(w, QRect(mese.left() + 1, mese.top() + 1, 1, mese.height() - 2), IsBlack), 0);
+    EXPECT_EQ(Count(w, QRect(mese.right() - 1, mese.top() + 1, 1, mese.height() - 2), IsBlack), 0);
+    EXPECT_EQ(Count(w, QRect(mese.left() + 2, mese.bottom() - 3, mese.width() - 4, 2), IsBlack), 0)
         << "one line, not two";
     w.save(QStringLiteral(SCREENSHOTS "/look-gui-pandeo-settembre.png"));
 }
@@ -279,7 +279,7 @@ TEST(PandeoAtSpi, EveryControlIsNamedAndThePrintedCalendarIsReadAsText) {
         }
     }
 
-    FebbraioDuemilaDaTastiera(x, id);
+    TypeFebruary2000(x, id);
     const QString calendario = QStringLiteral("    label | Dom Lun Mar Mer Giov Ven Sab\\n"
                                               "             1    2    3    4    5\\n"
                                               "   6    7    8    9   10   11   12\\n"

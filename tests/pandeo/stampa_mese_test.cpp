@@ -9,7 +9,7 @@ namespace {
 
 using Op = fakes::RecordingSurface::Op;
 
-TEST(StampaMese, ClearsPrintsTwoEmptyLinesThenEveryDayAtItsColumnInBlack) {
+TEST(MonthPrinting, ClearsPrintsTwoEmptyLinesThenEveryDayAtItsColumnInBlack) {
     pandeo::Calendario calendario;
     const pandeo::MeseCalendario mese = calendario.componiMese(2, 2000);
     fakes::RecordingSurface superficie(8265, 8070);

@@ -10,10 +10,10 @@
 namespace {
 
 using formtest::Pump;
-using pandeotest::Finestra;
+using pandeotest::Window;
 
 // Types on whatever has the focus: '\r' is Enter, '\x1b' Esc and '\x7f' Delete.
-void Batti(char tasto) {
+void Type(char tasto) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     switch (tasto) {
@@ -28,56 +28,56 @@ void Batti(char tasto) {
     }
 }
 
-TEST(TastiPandeo, EachTypedKeyRunsTheHandlerOfItsKeypadKey) {
+TEST(PandeoKeys, EachTypedKeyRunsTheHandlerOfItsKeypadKey) {
     // Each key is typed between "8 + 2" and "3 =", and the readout after every key is
     // compared with the same keys clicked: every pair of keypad keys leaves a different
     // trail there, so a key that reached another handler would show.
-    struct Caso {
+    struct Case {
         char tasto;
         const char* didascalia;
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {'0', "0"}, {'1', "1"},  {'2', "2"}, {'3', "3"},    {'4', "4"},     {'5', "5"},
         {'6', "6"}, {'7', "7"},  {'8', "8"}, {'9', "9"},    {',', "."},     {'.', "."},
         {'+', "+"}, {'-', "-"},  {'*', "X"}, {'x', "X"},    {'X', "X"},     {'/', "/"},
         {'=', "="}, {'\r', "="}, {'%', "%"}, {'\x1b', "C"}, {'\x7f', "CE"},
     };
-    for (const Caso& c : casi) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string("typed ") + c.tasto + " for " + c.didascalia);
         const std::string battuti = std::string("8+2") + c.tasto + "3=";
         const std::vector<std::string> cliccati{"8", "+", "2", c.didascalia, "3", "="};
         std::vector<std::string> traccia, attesa, messaggi;
         {
-            Finestra tastiera; // the active window, where the keys go
+            Window keys; // the active window, where the keys go
             for (char t : battuti) {
-                Batti(t);
-                traccia.push_back(tastiera.form.Readout.Caption());
+                Type(t);
+                traccia.push_back(keys.form.Readout.Caption());
             }
-            messaggi = tastiera.Messaggi();
+            messaggi = keys.Messages();
         }
-        Finestra mouse;
+        Window mouse;
         for (const std::string& t : cliccati) {
-            mouse.Premi(t);
+            mouse.Press(t);
             attesa.push_back(mouse.form.Readout.Caption());
         }
         EXPECT_EQ(traccia, attesa);
-        EXPECT_EQ(messaggi, mouse.Messaggi());
+        EXPECT_EQ(messaggi, mouse.Messages());
     }
 }
 
-TEST(TastiPandeo, KeysReachTheKeypadWithTheFocusAnywhereButInATextBox) {
-    Finestra f;
+TEST(PandeoKeys, KeysReachTheKeypadWithTheFocusAnywhereButInATextBox) {
+    Window f;
     pandeo::Calcolatore& w = f.form;
     w.Fine.SetFocus();
     for (char t : std::string("7+1\r")) // Enter on a focused button is still the "="
-        Batti(t);
+        Type(t);
     EXPECT_EQ(w.Readout.Caption(), "8");
     EXPECT_EQ(QApplication::focusWidget(), &support::WidgetOf(w.Fine));
 
     w.MES.SetText("");
     w.MES.SetFocus();
     for (char t : std::string("1+-*/%=,"))
-        Batti(t);
+        Type(t);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(w.MES.Text(), "1+-*/%=,") << "typed into the box";
     EXPECT_EQ(w.Readout.Caption(), "8") << "Esc in the box is no C";
@@ -88,30 +88,30 @@ TEST(TastiPandeo, KeysReachTheKeypadWithTheFocusAnywhereButInATextBox) {
     EXPECT_EQ(w.Readout.Caption(), "8");
 }
 
-TEST(TastiPandeo, EscAfterACalendarHidesItsLabelsAsCDoes) {
-    Finestra f;
-    f.Calendario("2", "2000");
+TEST(PandeoKeys, EscAfterACalendarHidesItsLabelsAsCDoes) {
+    Window f;
+    f.PrintMonth("2", "2000");
     ASSERT_TRUE(f.form.Domenica.Visible());
     f.form.Number[5].SetFocus();
-    Batti('\x1b');
-    for (plat::Control* c : f.Nascosti())
+    Type('\x1b');
+    for (plat::Control* c : f.HiddenLabels())
         EXPECT_FALSE(c->Visible());
     EXPECT_EQ(f.form.Readout.Caption(), "0,");
 }
 
-TEST(TastiPandeo, EnterInTheMonthOrTheYearBoxPrintsTheCalendarAsAClickOnTheForm) {
-    Finestra f;
+TEST(PandeoKeys, EnterInTheMonthOrTheYearBoxPrintsTheCalendarAsAClickOnTheForm) {
+    Window f;
     pandeo::Calcolatore& w = f.form;
     w.MES.SetText("");
     w.MES.SetFocus();
-    Batti('2');
-    Batti('\r');
-    EXPECT_EQ(f.Messaggi(), std::vector<std::string>{"NON E' NEL PERIODO AMMESSO"});
+    Type('2');
+    Type('\r');
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{"NON E' NEL PERIODO AMMESSO"});
     ASSERT_EQ(QApplication::focusWidget(), &support::WidgetOf(w.ANN)) << "the click's own focus";
     w.ANN.SetText("");
     for (char t : std::string("2000\r"))
-        Batti(t);
-    EXPECT_EQ(f.Messaggi().size(), 1u);
+        Type(t);
+    EXPECT_EQ(f.Messages().size(), 1u);
     EXPECT_EQ(w.Mese.Caption(), "FEBBRAIO 2000");
     EXPECT_EQ(w.Giorni.Caption(), "29");
     EXPECT_TRUE(w.Bisestile.Visible());
@@ -119,7 +119,7 @@ TEST(TastiPandeo, EnterInTheMonthOrTheYearBoxPrintsTheCalendarAsAClickOnTheForm)
 
     w.Giorno.SetVisible(true);
     w.Giorno.SetFocus();
-    Batti('\r');
+    Type('\r');
     EXPECT_EQ(w.Mese.Caption(), "FEBBRAIO 2000");
     EXPECT_TRUE(w.Giorno.Visible()) << "Enter in the date box is not a click on the form";
 }
@@ -143,15 +143,15 @@ QAccessibleInterface* Parte(pandeo::Calcolatore& w, QAccessible::Role ruolo) {
     return nullptr;
 }
 
-TEST(TastiPandeo, EveryControlIsNamedWithItsRole) {
-    Finestra f;
+TEST(PandeoKeys, EveryControlIsNamedWithItsRole) {
+    Window f;
     pandeo::Calcolatore& w = f.form;
-    struct Caso {
+    struct Case {
         plat::Control& controllo;
         QAccessible::Role ruolo;
         std::string nome;
     };
-    std::vector<Caso> casi{
+    std::vector<Case> cases{
         {w.MES, QAccessible::EditableText, "Mese"},
         {w.ANN, QAccessible::EditableText, "Anno"},
         {w.Giorno, QAccessible::EditableText, "Data"},
@@ -172,8 +172,8 @@ TEST(TastiPandeo, EveryControlIsNamedWithItsRole) {
         {w.Image3[1], QAccessible::Graphic, "Stella di Natale"},
     };
     for (int i = 0; i < 10; ++i)
-        casi.push_back({w.Number[i], QAccessible::Button, std::to_string(i)});
-    for (const Caso& c : casi) {
+        cases.push_back({w.Number[i], QAccessible::Button, std::to_string(i)});
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(Di(c.controllo)->role(), c.ruolo);
         EXPECT_EQ(Nome(Di(c.controllo)), c.nome);
@@ -193,8 +193,8 @@ TEST(TastiPandeo, EveryControlIsNamedWithItsRole) {
     }
 }
 
-TEST(TastiPandeo, ThePaintedClockIsAGraphicNamedByTheTimeItShows) {
-    Finestra f(support::DateAt(2024, 5, 17, 9, 5, 7));
+TEST(PandeoKeys, ThePaintedClockIsAGraphicNamedByTheTimeItShows) {
+    Window f(support::DateAt(2024, 5, 17, 9, 5, 7));
     Pump(30);
     QAccessibleInterface* orologio = Parte(f.form, QAccessible::Graphic);
     ASSERT_NE(orologio, nullptr);
@@ -209,8 +209,8 @@ TEST(TastiPandeo, ThePaintedClockIsAGraphicNamedByTheTimeItShows) {
     EXPECT_EQ(dial.width(), 3600 / 15);
 }
 
-TEST(TastiPandeo, ThePrintedInstructionsAndCalendarAreReadAsText) {
-    Finestra f;
+TEST(PandeoKeys, ThePrintedInstructionsAndCalendarAreReadAsText) {
+    Window f;
     QAccessibleInterface* testo = Parte(f.form, QAccessible::StaticText);
     ASSERT_NE(testo, nullptr);
     const std::string istruzioni = "Inserisci mese ed anno nelle\nrispettive ceselle di testo "
@@ -218,7 +218,7 @@ TEST(TastiPandeo, ThePrintedInstructionsAndCalendarAreReadAsText) {
                                    "calendario\nperpetuo  per   un  qualsiasi   mese   di   un\n";
     EXPECT_EQ(Nome(testo).substr(0, istruzioni.size()), istruzioni);
 
-    f.Calendario("2", "2000");
+    f.PrintMonth("2", "2000");
     EXPECT_EQ(Nome(testo), "Dom Lun Mar Mer Giov Ven Sab\n"
                            "             1    2    3    4    5\n"
                            "   6    7    8    9   10   11   12\n"
@@ -226,7 +226,7 @@ TEST(TastiPandeo, ThePrintedInstructionsAndCalendarAreReadAsText) {
                            "  20   21   22   23   24   25   26\n"
                            "  27   28   29");
     f.form.Number[0].SetFocus();
-    Batti('\x1b'); // C hides the headings and leaves the day numbers printed
+    Type('\x1b'); // C hides the headings and leaves the day numbers printed
     const std::string primaRiga = "             1    2    3    4    5\n";
     EXPECT_EQ(Nome(testo).substr(0, primaRiga.size()), primaRiga);
 }

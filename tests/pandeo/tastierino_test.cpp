@@ -6,32 +6,32 @@
 
 namespace {
 
-using pandeotest::AreaStampa;
 using pandeotest::Click;
-using pandeotest::Finestra;
+using pandeotest::Window;
+using pandeotest::PrintArea;
 
-TEST(Tastierino, KeySequencesThroughTheButtonsShowTheirReadout) {
+TEST(Keypad, KeySequencesThroughTheButtonsShowTheirReadout) {
     const struct {
         const char* tasti;
         const char* lettura;
-    } casi[] = {
+    } cases[] = {
         {"1 2 + 3 =", "15"},     {"1 . 5", "1,5"},      {"5 - - 2 =", "7"},
         {"2 0 0 + 5 % =", "10"}, {"5 + 3 CE 2 =", "7"}, {"7 X 6 = C", "0,"},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.tasti);
-        Finestra f;
-        f.Premi(c.tasti);
+        Window f;
+        f.Press(c.tasti);
         EXPECT_EQ(f.form.Readout.Caption(), c.lettura);
         EXPECT_TRUE(f.svc.dialogs.messages.empty());
     }
 }
 
-TEST(Tastierino, DivisionByZeroWarnsWhileTheReadoutStillShowsTheDivisor) {
-    Finestra f;
+TEST(Keypad, DivisionByZeroWarnsWhileTheReadoutStillShowsTheDivisor) {
+    Window f;
     std::string durante;
     f.svc.dialogs.whileOpen = [&] { durante = f.form.Readout.Caption(); };
-    f.Premi("9 / 0 =");
+    f.Press("9 / 0 =");
     ASSERT_EQ(f.svc.dialogs.messages.size(), 1u);
     const auto& m = f.svc.dialogs.messages[0];
     EXPECT_EQ(m.text, "Impossibile dividere per zero");
@@ -39,34 +39,34 @@ TEST(Tastierino, DivisionByZeroWarnsWhileTheReadoutStillShowsTheDivisor) {
     EXPECT_EQ(m.title, "Calcolatrice");
     EXPECT_EQ(durante, "0,");
     EXPECT_EQ(f.form.Readout.Caption(), "9,");
-    f.Premi("+ 1 =");
+    f.Press("+ 1 =");
     EXPECT_EQ(f.form.Readout.Caption(), "10") << "going on from the first operand";
 }
 
-TEST(Tastierino, AKeyTheCalculatorCannotCarryOutIsToldAndCRecovers) {
-    Finestra f;
-    f.Premi("5 + - + 2 ="); // the lone "-" taken as the first operand cannot be read
-    EXPECT_EQ(f.Messaggi(), std::vector<std::string>{"Tipo non corrispondente"});
+TEST(Keypad, AKeyTheCalculatorCannotCarryOutIsToldAndCRecovers) {
+    Window f;
+    f.Press("5 + - + 2 ="); // the lone "-" taken as the first operand cannot be read
+    EXPECT_EQ(f.Messages(), std::vector<std::string>{"Tipo non corrispondente"});
     EXPECT_FALSE(f.svc.dialogs.messages[0].title);
     EXPECT_EQ(f.form.Readout.Caption(), "-2,");
-    f.Premi("C 2 + 3 =");
+    f.Press("C 2 + 3 =");
     EXPECT_EQ(f.form.Readout.Caption(), "5");
     EXPECT_EQ(f.svc.dialogs.messages.size(), 1u);
 }
 
-TEST(Tastierino, CAfterACalendarHidesItsLabelsAndKeepsThePrintedDays) {
-    Finestra f;
-    f.Calendario("2", "2000");
-    f.Premi("4 2");
-    const QImage griglia = formtest::SurfaceShot(f.form).copy(AreaStampa);
+TEST(Keypad, CAfterACalendarHidesItsLabelsAndKeepsThePrintedDays) {
+    Window f;
+    f.PrintMonth("2", "2000");
+    f.Press("4 2");
+    const QImage griglia = formtest::SurfaceShot(f.form).copy(PrintArea);
     ASSERT_TRUE(f.form.Bisestile.Visible());
 
-    f.Premi("C");
-    for (plat::Control* c : f.Nascosti())
+    f.Press("C");
+    for (plat::Control* c : f.HiddenLabels())
         EXPECT_FALSE(c->Visible());
     EXPECT_EQ(f.form.Readout.Caption(), "0,");
     EXPECT_EQ(f.form.BackColor(), plat::PaletteColour(7));
-    EXPECT_EQ(formtest::SurfaceShot(f.form).copy(AreaStampa), griglia);
+    EXPECT_EQ(formtest::SurfaceShot(f.form).copy(PrintArea), griglia);
     EXPECT_EQ(f.form.MES.Text(), "2") << "the boxes keep their texts";
 }
 

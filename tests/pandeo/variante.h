@@ -9,7 +9,7 @@
 
 // A variant's kind and value in words, so that kinds are compared as well as values
 // ("text 12," is not "double 12").
-inline std::string Descrivi(const plat::Variant& v) {
+inline std::string Describe(const plat::Variant& v) {
     std::ostringstream out;
     out.precision(17);
     if (v.IsEmpty())

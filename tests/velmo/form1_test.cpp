@@ -15,13 +15,13 @@ namespace {
 using formtest::Shot;
 using velmotest::Velmo;
 
-const QColor Blu(0, 0, 255), Rosso(255, 0, 0);
+const QColor Blue(0, 0, 255), Red(255, 0, 0);
 
-struct Punta {
+struct Tip {
     float x, y;
 };
 
-void ExpectTip(const plat::Line& line, Punta expected, const char* which) {
+void ExpectTip(const plat::Line& line, Tip expected, const char* which) {
     EXPECT_NEAR(line.X1(), expected.x, 0.0006) << which;
     EXPECT_NEAR(line.Y1(), expected.y, 0.0006) << which;
     EXPECT_EQ(line.X2(), 6600) << which;
@@ -29,13 +29,13 @@ void ExpectTip(const plat::Line& line, Punta expected, const char* which) {
 }
 
 // The hands' tips at Load and after a tick, as the face's worked example gives them.
-struct Caso {
+struct Case {
     int ore, minuti, secondi;
     const char* testo;
-    Punta secondiLoad, minutiLoad, secondiTick, minutiTick, ore_;
+    Tip secondiLoad, minutiLoad, secondiTick, minutiTick, ore_;
 };
 
-const Caso Casi[] = {
+const Case Casi[] = {
     {3,
      0,
      0,
@@ -73,10 +73,10 @@ int InColumn(const QImage& shot, int x, int fromY, int toY, QColor colour) {
     return n;
 }
 
-class Form1Face : public ::testing::TestWithParam<Caso> {};
+class Form1Face : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Form1Face, LoadPlacesHubAndHandsAtTheirLoadLengthsAndDrawsNoRing) {
-    const Caso& c = GetParam();
+    const Case& c = GetParam();
     Velmo v;
     v.svc.clock.now = support::DateAt(2024, 3, 15, c.ore, c.minuti, c.secondi);
     v.form1.Show();
@@ -91,12 +91,12 @@ TEST_P(Form1Face, LoadPlacesHubAndHandsAtTheirLoadLengthsAndDrawsNoRing) {
     for (int i = 0; i <= 60; ++i) {
         const velmo::Tacca t = velmo::TaccaQuadrante(i);
         const float x = (t.esterno.x + t.interno.x) / 2, y = (t.esterno.y + t.interno.y) / 2;
-        EXPECT_EQ(Near(shot, x, y, Blu) + Near(shot, x, y, Rosso), 0) << "tick " << i;
+        EXPECT_EQ(Near(shot, x, y, Blue) + Near(shot, x, y, Red), 0) << "tick " << i;
     }
 }
 
 TEST_P(Form1Face, ATickDrawsTheRingMovesTheHandsShowsTheTimeAndBeeps) {
-    const Caso& c = GetParam();
+    const Case& c = GetParam();
     Velmo v;
     v.svc.clock.now = support::DateAt(2024, 3, 15, c.ore, c.minuti, c.secondi);
     v.form1.Show();
@@ -114,20 +114,20 @@ TEST_P(Form1Face, ATickDrawsTheRingMovesTheHandsShowsTheTimeAndBeeps) {
         const velmo::Tacca t = velmo::TaccaQuadrante(i);
         const float x = (t.esterno.x + t.interno.x) / 2, y = (t.esterno.y + t.interno.y) / 2;
         if (i % 5 == 0) {
-            EXPECT_GT(Near(shot, x, y, Rosso), 0) << "five-minute tick " << i;
+            EXPECT_GT(Near(shot, x, y, Red), 0) << "five-minute tick " << i;
         } else {
-            EXPECT_GT(Near(shot, x, y, Blu), 0) << "minute tick " << i;
-            EXPECT_EQ(Near(shot, x, y, Rosso), 0) << "minute tick " << i;
+            EXPECT_GT(Near(shot, x, y, Blue), 0) << "minute tick " << i;
+            EXPECT_EQ(Near(shot, x, y, Red), 0) << "minute tick " << i;
         }
     }
     // Tick 15 lies flat at the centre's height, from 3502 to 3600 twips right of it: a
     // column across it shows the five-minute pen, 4 pixels wide; tick 14, nearly flat,
     // the minute pen's 2.
-    EXPECT_EQ(InColumn(shot, 677, 290, 312, Rosso), 4);
+    EXPECT_EQ(InColumn(shot, 677, 290, 312, Red), 4);
     const velmo::Tacca t14 = velmo::TaccaQuadrante(14);
     const int x14 = static_cast<int>((t14.esterno.x + t14.interno.x) / 30);
-    EXPECT_GE(InColumn(shot, x14, 270, 300, Blu), 2);
-    EXPECT_LE(InColumn(shot, x14, 270, 300, Blu), 3);
+    EXPECT_GE(InColumn(shot, x14, 270, 300, Blue), 2);
+    EXPECT_LE(InColumn(shot, x14, 270, 300, Blue), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedTimes, Form1Face, ::testing::ValuesIn(Casi),

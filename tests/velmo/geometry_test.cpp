@@ -24,32 +24,32 @@ std::string Cifre(Punto p) {
 }
 
 // The hands as a tick places them for a time text.
-struct Lancette {
+struct Hands {
     Punto secondi, minuti, ore;
 };
 
-Lancette Punte(const char* testo, const Lunghezze& l) {
+Hands TipsOf(const char* testo, const Lunghezze& l) {
     const OrarioScomposto t = ScomponiOrario(testo);
     return {PosizionePunta(AngoloSessantesimi(t.secondi), l.secondi),
             PosizionePunta(AngoloSessantesimi(t.minuti), l.minuti),
             PosizionePunta(AngoloPerOre(t.ore, t.minuti), l.ore)};
 }
 
-struct Caso {
+struct Case {
     std::string nome;
     std::string calcolato;
     std::string atteso;
 };
 
-TEST(GeometriaParete, LuoghiEAngoliComeNeiConti) {
-    const Lancette tre = Punte("03:00:00", LunghezzeTick);
-    const Lancette nove = Punte("09:30:15", LunghezzeTick);
-    const Lancette treLoad = Punte("03:00:00", LunghezzeCaricamento);
-    const Lancette noveLoad = Punte("09:30:15", LunghezzeCaricamento);
-    const Lancette mezzanotte = Punte("00:00:00", LunghezzeTick);
+TEST(WallGeometry, PlacesAndAnglesAsWorkedOut) {
+    const Hands tre = TipsOf("03:00:00", LunghezzeTick);
+    const Hands nove = TipsOf("09:30:15", LunghezzeTick);
+    const Hands treLoad = TipsOf("03:00:00", LunghezzeCaricamento);
+    const Hands noveLoad = TipsOf("09:30:15", LunghezzeCaricamento);
+    const Hands mezzanotte = TipsOf("00:00:00", LunghezzeTick);
     const OrarioScomposto t = ScomponiOrario("09:30:15");
 
-    const std::vector<Caso> casi = {
+    const std::vector<Case> cases = {
         {"03:00:00 seconds", Cifre(tre.secondi), "(6602.708, 1120.001)"},
         {"03:00:00 minutes", Cifre(tre.minuti), "(6602.548, 1320.001)"},
         {"03:00:00 hours", Cifre(tre.ore), "(9100.000, 4520.000)"},
@@ -70,8 +70,8 @@ TEST(GeometriaParete, LuoghiEAngoliComeNeiConti) {
         {"00:00:00 hours", Cifre(mezzanotte.ore), "(6601.991, 2020.001)"},
         // Hours are not reduced to twelve: the approximate pi leaves 12 and 15 o'clock
         // a few twips off 0 and 3 o'clock.
-        {"12:00:00 hours", Cifre(Punte("12:00:00", LunghezzeTick).ore), "(6594.027, 2020.007)"},
-        {"15:00:00 hours", Cifre(Punte("15:00:00", LunghezzeTick).ore), "(9099.987, 4512.037)"},
+        {"12:00:00 hours", Cifre(TipsOf("12:00:00", LunghezzeTick).ore), "(6594.027, 2020.007)"},
+        {"15:00:00 hours", Cifre(TipsOf("15:00:00", LunghezzeTick).ore), "(9099.987, 4512.037)"},
         {"23:59:59 hour angle", Cifre(AngoloPerOre(23, 59), 6), "10.981278"},
         {"tick 0 outer", Cifre(TaccaQuadrante(0).esterno), "(6602.867, 920.001)"},
         {"tick 0 inner", Cifre(TaccaQuadrante(0).interno), "(6602.789, 1018.001)"},
@@ -82,11 +82,11 @@ TEST(GeometriaParete, LuoghiEAngoliComeNeiConti) {
         {"hub of 255 twips", Cifre(PosizioneMozzo(255, 255)), "(6472.500, 4392.500)"},
         {"Move on 1024x768 px", Cifre(PosizioneFinestra(1024 * 15, 768 * 15)), "(0.768, 0.576)"},
     };
-    for (const Caso& c : casi)
+    for (const Case& c : cases)
         EXPECT_EQ(c.calcolato, c.atteso) << c.nome;
 }
 
-TEST(GeometriaParete, LaPuntaSiArrotondaSoloDopoLaSomma) {
+TEST(WallGeometry, TheTipIsRoundedOnlyAfterTheSum) {
     // Both forms print as 1120.001; only the sum rounded once gives these bits.
     const double a = AngoloSessantesimi(0);
     const Punto p = PosizionePunta(a, 3400);
@@ -94,22 +94,22 @@ TEST(GeometriaParete, LaPuntaSiArrotondaSoloDopoLaSomma) {
     EXPECT_NE(p.y, static_cast<float>(std::sin(a) * 3400) + 4520.0f);
 }
 
-TEST(GeometriaParete, LaTacca60NonCoincideConLaTacca0) {
+TEST(WallGeometry, Mark60DoesNotFallOnMark0) {
     EXPECT_LT(TaccaQuadrante(60).esterno.x, TaccaQuadrante(0).esterno.x - 10);
 }
 
-TEST(ScomponiOrario, LeggeICampiAlleLoroPosizioni) {
-    struct Lettura {
+TEST(ScomponiOrario, ReadsTheFieldsAtTheirPlaces) {
+    struct Reading {
         const char* testo;
         double ore, minuti, secondi;
     };
-    const Lettura casi[] = {
+    const Reading cases[] = {
         {"07:08:09", 7, 8, 9}, {"23:59:59", 23, 59, 59}, // not reduced to twelve hours
         {"00:00:00", 0, 0, 0}, {"12.34.56", 12, 34, 56}, // any separator
         {"5", 5, 0, 5},                                  // a short text reads what it has
         {"", 0, 0, 0},
     };
-    for (const Lettura& c : casi) {
+    for (const Reading& c : cases) {
         const OrarioScomposto t = ScomponiOrario(c.testo);
         EXPECT_EQ(t.ore, c.ore) << c.testo;
         EXPECT_EQ(t.minuti, c.minuti) << c.testo;

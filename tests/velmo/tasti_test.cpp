@@ -10,7 +10,7 @@ namespace {
 
 using velmotest::Velmo;
 
-TEST(TastiVelmo, EscRunsFineFromTheFaceAndFromTheSetTimeWindow) {
+TEST(VelmoKeys, EscRunsFineFromTheFaceAndFromTheSetTimeWindow) {
     Velmo v;
     v.svc.clock.now = support::DateAt(2024, 3, 15, 9, 5, 7);
     int fine = 0;
@@ -33,17 +33,17 @@ std::string Nome(QAccessibleInterface* i) {
     return i->text(QAccessible::Name).toStdString();
 }
 
-TEST(TastiVelmo, EveryControlAndTheFaceAreNamedWithTheirRoles) {
+TEST(VelmoKeys, EveryControlAndTheFaceAreNamedWithTheirRoles) {
     Velmo v;
     v.svc.clock.now = support::DateAt(2024, 3, 15, 9, 5, 7);
     v.form1.Show();
     v.co.Show();
-    struct Caso {
+    struct Case {
         plat::Control& controllo;
         QAccessible::Role ruolo;
         std::string nome;
     };
-    const Caso casi[] = {
+    const Case cases[] = {
         {v.form1.Vai, QAccessible::Button, "Resetta"},
         {v.form1.Fine, QAccessible::Button, "Esci"},
         {v.form1.Label3, QAccessible::StaticText, "Orologio Digitale"},
@@ -60,7 +60,7 @@ TEST(TastiVelmo, EveryControlAndTheFaceAreNamedWithTheirRoles) {
         {v.co.GO, QAccessible::Button, "GO"},
         {v.co.Ferma, QAccessible::Button, "Ferma"},
     };
-    for (const Caso& c : casi) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.nome);
         QAccessibleInterface* i =
             QAccessible::queryAccessibleInterface(&support::WidgetOf(c.controllo));

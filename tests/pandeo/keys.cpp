@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tastiera.h"
+#include "keys.h"
 
 #include <sstream>
 
-namespace tastiera {
+namespace keys {
 
-bool Premi(pandeo::Calcolatrice& calcolatrice, const std::string& tasto) {
+bool Press(pandeo::Calcolatrice& calcolatrice, const std::string& tasto) {
     if (tasto == "C") {
         calcolatrice.TastoC();
         calcolatrice.Inizializza();
@@ -23,7 +23,7 @@ bool Premi(pandeo::Calcolatrice& calcolatrice, const std::string& tasto) {
     return false;
 }
 
-std::vector<std::string> Tasti(const std::string& sequenza) {
+std::vector<std::string> Keys(const std::string& sequenza) {
     std::istringstream in(sequenza);
     std::vector<std::string> out;
     for (std::string tasto; in >> tasto;)
@@ -31,7 +31,7 @@ std::vector<std::string> Tasti(const std::string& sequenza) {
     return out;
 }
 
-std::string Cifre(const std::string& numero) {
+std::string Digits(const std::string& numero) {
     std::string out;
     for (char c : numero) {
         if (!out.empty())
@@ -41,4 +41,4 @@ std::string Cifre(const std::string& numero) {
     return out;
 }
 
-} // namespace tastiera
+} // namespace keys

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-namespace tastiera {
+namespace keys {
 
 // Presses one key by its caption as the window's binding does: "C" runs the reset of
 // Load after it. True when the key asks for the division-by-zero message.
-bool Premi(pandeo::Calcolatrice& calcolatrice, const std::string& tasto);
+bool Press(pandeo::Calcolatrice& calcolatrice, const std::string& tasto);
 
 // The captions of a sequence written with blanks between keys.
-std::vector<std::string> Tasti(const std::string& sequenza);
+std::vector<std::string> Keys(const std::string& sequenza);
 
-// The digits of a number as separate keys: Cifre("120") is "1 2 0".
-std::string Cifre(const std::string& numero);
+// The digits of a number as separate keys: Digits("120") is "1 2 0".
+std::string Digits(const std::string& numero);
 
-} // namespace tastiera
+} // namespace keys
