@@ -18,7 +18,9 @@ struct FittedCaption {
 // drawn in a horizontally condensed form of the same face and size, its glyphs first
 // stretched down to MinimumStretch per cent of their width, then its letters closed up by
 // as much as MaximumClosing of the font's size each. A taller room keeps the font and
-// wraps. Depends on nothing but its arguments, so that its result may be kept.
+// wraps. Texts that differ only in their digits share a fit while it holds them: a clock's
+// next time takes the font its last one took when it stands inside the room in it, so
+// that it keeps one width from second to second and is measured once, not searched for.
 FittedCaption FitCaption(const QString& text, const QFont& font, const QSize& room);
 
 inline constexpr int MinimumStretch = 80;

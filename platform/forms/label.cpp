@@ -100,9 +100,6 @@ class ClickableLabel : public QLabel {
         cache_.fill(Qt::transparent);
         QPainter p(&cache_);
         p.setFont(fit.font);
-        // Kept, so that Qt keeps the condensed face loaded for the next caption, which most
-        // often fits the same way.
-        fitted_ = fit.font;
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(room, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
         if (border_)
@@ -122,7 +119,6 @@ class ClickableLabel : public QLabel {
     std::function<void()> clicked_;
     bool border_ = false;
     QImage cache_; // null when the label draws its text itself
-    QFont fitted_;
     Looks drawn_;
 };
 
