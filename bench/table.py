@@ -11,8 +11,9 @@ Every round measures each program and its anchor back to back, in an order that 
 round to round, so that the machine's load falls on both alike; the table gives, for each
 figure, the median and the range over the rounds of the program, of the anchor and of
 their ratio (each round's own ratio). The anchors: `xclock -update 1` (x11-apps), and two
-programs of bench/anchors: a minimal Qt window and the alarm clock's face done the plain Qt
-way. Programs run on CPU PROG and their display server (Xvfb 1920x1080, or weston headless
+programs of bench/anchors: a minimal Qt window (also shown full screen, for reading: Qt's
+own first frame and memory at the size of the full-screen programs) and the alarm clock's face
+done the plain Qt way. Programs run on CPU PROG and their display server (Xvfb 1920x1080, or weston headless
 for the Wayland figures) on CPU SERVER; programs of the suite run without the right to set
 the clock and with no bus or sound server to reach. Instructions per tick come from one
 callgrind run of each program at the end.
@@ -53,6 +54,7 @@ class Bench:
             "velmo": [b + "/velmo/velmo"],
             "pandeo": [b + "/pandeo/pandeo"],
             "minimal": [b + "/bench/anchors/anchor_minimal_window"],
+            "minimal_full": [b + "/bench/anchors/anchor_minimal_window", "--full-screen"],
             "plain": [b + "/bench/anchors/anchor_plain_clock"],
             "xclock": ["xclock", "-update", "1"],
         }
@@ -220,6 +222,7 @@ def main():
         ("x11", "pandeo"), ("wl", "dravino"), ("wl", "pandeo"),
         ("frame", "dravino"), ("frame", "lumaria"), ("frame", "velmo"), ("frame", "pandeo"),
         ("frame", "minimal"), ("frame", "xclock"),
+        ("frame", "minimal_full"), ("x11", "minimal_full"),
     ]
     results = {job: [] for job in jobs}
     for r in range(args.rounds):
@@ -269,6 +272,10 @@ def main():
     row("first painted frame xclock, ms (minimal Qt window)",
         [statistics.median(f) if f else None for f in results[("frame", "xclock")]], minimal,
         "(anchor)", lambda m: True)
+    # Qt's own first frame at the size of the full-screen programs (dravino, lumaria, velmo).
+    row("first painted frame minimal Qt window full screen, ms (minimal Qt window)",
+        [statistics.median(f) if f else None for f in results[("frame", "minimal_full")]],
+        minimal, "(for reading)", lambda m: True)
     for n in ("dravino", "lumaria", "velmo", "pandeo"):
         row("window mapped %s, ms (minimal Qt window)" % n, bench.maps.get(n, []),
             bench.maps.get("minimal", []), "(for reading)", lambda m: True)
@@ -276,6 +283,9 @@ def main():
     for n in ("dravino", "velmo", "pandeo"):
         row("resident memory %s, MB (plain Qt way)" % n,
             [o["cmd"]["rss_max_kb"] / 1024 for o in x(n)], plain_rss, "≤ 0.9×", lambda m: m <= 0.9)
+    row("resident memory minimal Qt window full screen, MB (plain Qt way)",
+        [o["cmd"]["rss_max_kb"] / 1024 for o in x("minimal_full")], plain_rss, "(for reading)",
+        lambda m: True)
     for side, label, goal in (("cmd", "own", 0.2), ("server", "X server", 0.3)):
         row("dravino %s CPU per 1 ms tick, µs (plain Qt way)" % label,
             [per_tick(o, side, ticks_per_s(o)) for o in x("dravino")],
