@@ -177,11 +177,7 @@ TEST(AlarmGuiLooks, RintoccoFitsItsLabel) {
     const QRect rintocco = support::PixelRect(5160, 120, 1695, 495);
     const auto giallo = [](QColor c) { return c.red() > 200 && c.green() > 100 && c.blue() < 100; };
     const auto conta = [&](const QImage& shot, const QRect& area) {
-        int n = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                n += giallo(shot.pixelColor(x, y));
-        return n;
+        return support::CountIn(shot, area, giallo);
     };
     const auto colonna = [&](int x) {
         return QRect(x, rintocco.top() + 1, 1, rintocco.height() - 2);

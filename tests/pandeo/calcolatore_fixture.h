@@ -84,11 +84,7 @@ struct Window {
 
 // The pixels that are not the back colour inside a rectangle.
 inline int InkIn(const QImage& image, const QRect& area) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += image.pixelColor(x, y) != Grey;
-    return n;
+    return support::CountIn(image, area, [](QColor c) { return c != Grey; });
 }
 
 // Where the instructions and the calendar's grid are printed, clear of the clock.

@@ -11,17 +11,11 @@ namespace {
 
 using formtest::Pump;
 using pandeotest::Click;
-using pandeotest::Window;
 using pandeotest::InkIn;
 using pandeotest::PrintArea;
+using pandeotest::Window;
 
-int Coloured(const QImage& image, const QRect& area, QColor colour) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += image.pixelColor(x, y) == colour;
-    return n;
-}
+using support::CountIn;
 
 TEST(Calcolatore, OpensWithTheInstructionsPrintedAndTheCalendarHidden) {
     Window f;
@@ -29,10 +23,10 @@ TEST(Calcolatore, OpensWithTheInstructionsPrintedAndTheCalendarHidden) {
 
     const QImage s = formtest::SurfaceShot(f.form);
     const QRect nere(0, 0, 290, 50), blu(0, 200, 290, 110);
-    EXPECT_GT(Coloured(s, nere, Qt::black), 100) << "three lines in black";
-    EXPECT_EQ(Coloured(s, nere, QColor(0, 0, 255)), 0);
-    EXPECT_GT(Coloured(s, blu, QColor(0, 0, 255)), 100) << "six lines in blue after nine empty";
-    EXPECT_EQ(Coloured(s, blu, Qt::black), 0);
+    EXPECT_GT(CountIn(s, nere, Qt::black), 100) << "three lines in black";
+    EXPECT_EQ(CountIn(s, nere, QColor(0, 0, 255)), 0);
+    EXPECT_GT(CountIn(s, blu, QColor(0, 0, 255)), 100) << "six lines in blue after nine empty";
+    EXPECT_EQ(CountIn(s, blu, Qt::black), 0);
     EXPECT_EQ(InkIn(s, QRect(0, 55, 290, 140)), 0) << "the nine empty lines";
     EXPECT_EQ(s.pixelColor(300, 5), pandeotest::Grey);
 

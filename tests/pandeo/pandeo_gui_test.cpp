@@ -3,6 +3,7 @@
 // instructions, a calendar typed into the boxes, the keypad and Calcola, all by the
 // mouse and the keyboard, checked on screenshots.
 #include "support/atspi_session.h"
+#include "support/pixel_count.h"
 #include "support/xsession.h"
 
 #include <QDate>
@@ -13,15 +14,9 @@
 
 namespace {
 
-const QString Titolo = QStringLiteral("^Calendario Perpetuo con La Calcolatrice\\.$");
+using support::CountIn;
 
-int Count(const QImage& shot, const QRect& area, const std::function<bool(QColor)>& vale) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += vale(shot.pixelColor(x, y));
-    return n;
-}
+const QString Titolo = QStringLiteral("^Calendario Perpetuo con La Calcolatrice\\.$");
 
 bool IsBlack(QColor c) {
     return c == Qt::black;
@@ -98,8 +93,8 @@ class Pandeo : public testing::Test {
 TEST_F(Pandeo, OpensAtItsSizeWithTheInstructionsPrinted) {
     EXPECT_EQ(finestra.size(), QSize(551, 538));
     const QImage w = Window();
-    EXPECT_GT(Count(w, QRect(0, 0, 290, 50), IsBlack), 100);
-    EXPECT_GT(Count(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }),
+    EXPECT_GT(CountIn(w, QRect(0, 0, 290, 50), IsBlack), 100);
+    EXPECT_GT(CountIn(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }),
               100);
     EXPECT_EQ(w.pixelColor(300, 100), QColor(192, 192, 192));
 }
@@ -108,18 +103,19 @@ TEST_F(Pandeo, AMonthTypedIntoTheBoxesIsPrintedWithItsLabels) {
     // The grid's lower lines, between the two pictures that lie over it, where only empty
     // lines of the instructions stood.
     const QRect mese(168, 136, 129, 25), griglia(85, 55, 55, 50);
-    ASSERT_EQ(Count(Window(), mese, IsBlack), 0);
-    ASSERT_EQ(Count(Window(), griglia, IsDark), 0);
+    ASSERT_EQ(CountIn(Window(), mese, IsBlack), 0);
+    ASSERT_EQ(CountIn(Window(), griglia, IsDark), 0);
     Write(3840, 120, QStringLiteral("2"));
     Write(3840, 600, QStringLiteral("2000"));
     Click(300, 100); // the form's free area
-    EXPECT_TRUE(WaitFor([&](const QImage& w) { return Count(w, mese, IsBlack) > 50; }))
+    EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, mese, IsBlack) > 50; }))
         << "FEBBRAIO 2000 in its label";
     const QImage w = Window();
-    EXPECT_GT(Count(w, griglia, IsDark), 50) << "the grid";
-    EXPECT_EQ(Count(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }), 0)
+    EXPECT_GT(CountIn(w, griglia, IsDark), 50) << "the grid";
+    EXPECT_EQ(CountIn(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }),
+              0)
         << "the instructions are gone";
-    EXPECT_GT(Count(w, QRect(8, 288, 201, 25), IsBlack), 50) << "Bisestile";
+    EXPECT_GT(CountIn(w, QRect(8, 288, 201, 25), IsBlack), 50) << "Bisestile";
 }
 
 TEST_F(Pandeo, TheKeypadAnswersClicks) {
@@ -177,18 +173,18 @@ TEST_F(Pandeo, TheKeypadAnswersTypedKeysAsItsClicks) {
 
 TEST_F(Pandeo, EnterInTheMonthAndYearBoxesPrintsTheCalendar) {
     const QRect mese(168, 136, 129, 25), griglia(85, 55, 55, 50);
-    ASSERT_EQ(Count(Window(), mese, IsBlack), 0);
+    ASSERT_EQ(CountIn(Window(), mese, IsBlack), 0);
     TypeFebruary2000(x, id);
-    EXPECT_TRUE(WaitFor([&](const QImage& w) { return Count(w, mese, IsBlack) > 50; }))
+    EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, mese, IsBlack) > 50; }))
         << "FEBBRAIO 2000 in its label";
-    EXPECT_GT(Count(Window(), griglia, IsDark), 50) << "the grid";
+    EXPECT_GT(CountIn(Window(), griglia, IsDark), 50) << "the grid";
     EXPECT_TRUE(x.Windows(QStringLiteral("^pandeo$")).isEmpty());
 }
 
 TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
     const QRect datazione(217, 289, 79, 23), etichetta(345, 233, 199, 39);
     auto blu = [](QColor c) { return c == QColor(0, 0, 255); };
-    ASSERT_EQ(Count(Window(), etichetta, blu), 0);
+    ASSERT_EQ(CountIn(Window(), etichetta, blu), 0);
     const QString box = QStringLiteral("^pandeo$");
     ClickTwips(5160, 3000, 975, 375);
     const QString domanda = x.WaitForWindow(box);
@@ -206,10 +202,10 @@ TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
     gui::Pause(300);
     x.Key(QStringLiteral("Return"));
     ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^pandeo$")));
-    EXPECT_TRUE(WaitFor([&](const QImage& w) { return Count(w, etichetta, blu) > 50; }))
+    EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, etichetta, blu) > 50; }))
         << "Label1 with the count";
     const QImage w = Window();
-    EXPECT_GT(Count(w, datazione, [](QColor c) { return c == QColor(255, 192, 128); }), 500)
+    EXPECT_GT(CountIn(w, datazione, [](QColor c) { return c == QColor(255, 192, 128); }), 500)
         << "Datazione shown";
 }
 
@@ -221,11 +217,13 @@ TEST_F(Pandeo, FacesShowTheirColourAndTheMonthFitsItsLabel) {
     Write(3840, 120, QStringLiteral("9"));
     Write(3840, 600, QStringLiteral("2000"));
     Click(300, 100);
-    ASSERT_TRUE(WaitFor([&](const QImage& w) { return Count(w, mese, IsBlack) > 50; }));
+    ASSERT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, mese, IsBlack) > 50; }));
     const QImage w = Window();
-    EXPECT_EQ(Count(w, QRect(mese.left() + 1, mese.top() + 1, 1, mese.height() - 2), IsBlack), 0);
-    EXPECT_EQ(Count(w, QRect(mese.right() - 1, mese.top() + 1, 1, mese.height() - 2), IsBlack), 0);
-    EXPECT_EQ(Count(w, QRect(mese.left() + 2, mese.bottom() - 3, mese.width() - 4, 2), IsBlack), 0)
+    EXPECT_EQ(CountIn(w, QRect(mese.left() + 1, mese.top() + 1, 1, mese.height() - 2), IsBlack), 0);
+    EXPECT_EQ(CountIn(w, QRect(mese.right() - 1, mese.top() + 1, 1, mese.height() - 2), IsBlack),
+              0);
+    EXPECT_EQ(CountIn(w, QRect(mese.left() + 2, mese.bottom() - 3, mese.width() - 4, 2), IsBlack),
+              0)
         << "one line, not two";
     w.save(QStringLiteral(SCREENSHOTS "/look-gui-pandeo-settembre.png"));
 }

@@ -3,6 +3,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/timer.h"
+#include "support/pixel_count.h"
 #include "support/test_services.h"
 #include "support/twips.h"
 #include "support/widget_of.h"
@@ -47,15 +48,11 @@ inline void Tick(plat::Form& form, plat::Timer& timer) {
 }
 
 inline int CountNot(const QImage& image, QColor colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) != colour;
-    return n;
+    return support::CountIn(image, image.rect(), [&](QColor c) { return c != colour; });
 }
 
 inline int CountIs(const QImage& image, QColor colour) {
-    return image.width() * image.height() - CountNot(image, colour);
+    return support::CountIn(image, image.rect(), colour);
 }
 
 // Runs the event loop for a while, as the running program would between events.

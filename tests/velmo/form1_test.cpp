@@ -67,10 +67,7 @@ int Near(const QImage& shot, float x, float y, QColor colour) {
 }
 
 int InColumn(const QImage& shot, int x, int fromY, int toY, QColor colour) {
-    int n = 0;
-    for (int y = fromY; y <= toY; ++y)
-        n += shot.pixelColor(x, y) == colour;
-    return n;
+    return support::CountIn(shot, QRect(x, fromY, 1, toY - fromY + 1), colour);
 }
 
 class Form1Face : public ::testing::TestWithParam<Case> {};

@@ -4,6 +4,7 @@
 // the start from the alarm clock's chime label.
 #include "support/confined_start.h"
 #include "support/eventually.h"
+#include "support/pixel_count.h"
 #include "support/twips.h"
 #include "support/xsession.h"
 
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using support::CountIn;
 
 const QString Face = QStringLiteral("^Orologio$");
 const QString SetTime = QStringLiteral("^Cambia Orario$");
@@ -41,18 +44,6 @@ int CountWithin(const QImage& shot, QColor colour, double fromRadius, double toR
                 ++n;
         }
     return n;
-}
-
-int CountIn(const QImage& shot, const QRect& area, const std::function<bool(QColor)>& counts) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += counts(shot.pixelColor(x, y));
-    return n;
-}
-
-int CountIn(const QImage& shot, const QRect& area, QColor colour) {
-    return CountIn(shot, area, [&](QColor c) { return c == colour; });
 }
 
 bool Within(int ms, const std::function<bool()>& ready) {

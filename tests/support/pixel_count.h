@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <functional>
+
+namespace support {
+
+// The pixels of an image inside an area for which `counts` holds.
+inline int CountIn(const QImage& image, const QRect& area,
+                   const std::function<bool(QColor)>& counts) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += counts(image.pixelColor(x, y));
+    return n;
+}
+
+// The pixels of one colour inside an area.
+inline int CountIn(const QImage& image, const QRect& area, QColor colour) {
+    return CountIn(image, area, [&](QColor c) { return c == colour; });
+}
+
+} // namespace support
