@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString Finestra = QStringLiteral("^Orologio Digitale\\.$");
+const QString WindowTitle = QStringLiteral("^Orologio Digitale\\.$");
 
 struct Program {
     const allarme::Costruzione& costruzione;
@@ -121,7 +121,7 @@ class AlarmGui : public ::testing::Test {
     void Start(const QString& percorso) {
         ASSERT_TRUE(x.Ok());
         ASSERT_TRUE(x.Launch(percorso));
-        ASSERT_FALSE(x.WaitForWindow(Finestra).isEmpty());
+        ASSERT_FALSE(x.WaitForWindow(WindowTitle).isEmpty());
         gui::Pause(500);
     }
     // A visible window of one program (its instance name, the program's file name) with this
@@ -151,7 +151,7 @@ TEST(AlarmGuiBuilds, OpenMaximisedShowingTheTimeOnTheirSide) {
         gui::XSession x;
         ASSERT_TRUE(x.Ok());
         ASSERT_TRUE(x.Launch(p->percorso));
-        const QString id = x.WaitForWindow(Finestra);
+        const QString id = x.WaitForWindow(WindowTitle);
         ASSERT_FALSE(id.isEmpty());
         EXPECT_EQ(x.WindowGeometry(id), QRect(0, 0, 1920, 1080));
         gui::Pause(1200);
@@ -187,7 +187,7 @@ TEST(AlarmGuiLooks, RintoccoFitsItsLabel) {
         gui::XSession x;
         ASSERT_TRUE(x.Ok());
         ASSERT_TRUE(x.Launch(p->percorso));
-        ASSERT_FALSE(x.WaitForWindow(Finestra).isEmpty());
+        ASSERT_FALSE(x.WaitForWindow(WindowTitle).isEmpty());
         // A caption that overflows is cut at the room's edges, a pixel inside the border.
         const auto tagliata = [&](const QImage& shot) {
             return conta(shot, colonna(rintocco.left() + 2)) +
@@ -274,7 +274,7 @@ TEST_F(AlarmGui, RintoccoWithoutTheWallClockShowsWhyAndTheClockRunsOn) {
 
 TEST_F(AlarmGui, EnterOnTheWindowAsksForTheAlarmAsAClickDoes) {
     Start(Dravino.percorso);
-    x.Focus(x.WaitForWindow(Finestra));
+    x.Focus(x.WaitForWindow(WindowTitle));
     x.Key(QStringLiteral("Return"));
     const QString domanda = WindowOf(QStringLiteral("^dravino$"), QStringLiteral("Sveglia"));
     ASSERT_FALSE(domanda.isEmpty()) << "the alarm question";
@@ -290,7 +290,7 @@ TEST(AlarmGuiFine, EndsEitherProgramAlsoDuringTheCredits) {
         gui::XSession x;
         ASSERT_TRUE(x.Ok());
         ASSERT_TRUE(x.Launch(p->percorso));
-        ASSERT_FALSE(x.WaitForWindow(Finestra).isEmpty());
+        ASSERT_FALSE(x.WaitForWindow(WindowTitle).isEmpty());
         gui::Pause(300);
         x.Click(480, 32);
         EXPECT_TRUE(x.WaitForProgramEnd(3000));

@@ -13,15 +13,15 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 // The hands lie inside this radius, the dots just outside it.
-constexpr int RaggioLancette = 190;
+constexpr int HandsRadius = 190;
 
 // The pixels of one colour within the hands' radius of the centre.
-std::vector<QPoint> PixelDi(const QImage& shot, QPoint centro, QColor colore) {
+std::vector<QPoint> PixelsOf(const QImage& shot, QPoint centro, QColor colore) {
     std::vector<QPoint> out;
-    for (int y = centro.y() - RaggioLancette; y <= centro.y() + RaggioLancette; ++y)
-        for (int x = centro.x() - RaggioLancette; x <= centro.x() + RaggioLancette; ++x) {
+    for (int y = centro.y() - HandsRadius; y <= centro.y() + HandsRadius; ++y)
+        for (int x = centro.x() - HandsRadius; x <= centro.x() + HandsRadius; ++x) {
             const QPoint d = QPoint(x, y) - centro;
-            if (d.x() * d.x() + d.y() * d.y() <= RaggioLancette * RaggioLancette &&
+            if (d.x() * d.x() + d.y() * d.y() <= HandsRadius * HandsRadius &&
                 shot.pixelColor(x, y) == colore)
                 out.push_back({x, y});
         }
@@ -38,11 +38,11 @@ double DistanceFromSegment(QPointF p, QPointF a, QPointF b) {
 
 // Whether the pixels of a hand's colour form that hand: enough of them, and every one on
 // the line from the centre to the tip (a 10-pixel pen and its round ends).
-::testing::AssertionResult Lancetta(const QImage& shot, QPoint centro, QColor colore, double angolo,
-                                    double lunghezza) {
+::testing::AssertionResult ExpectHand(const QImage& shot, QPoint centro, QColor colore,
+                                      double angolo, double lunghezza) {
     const QPointF punta = QPointF(centro) + QPointF(std::sin(angolo), -std::cos(angolo)) *
                                                 plat::TwipsToPixels(lunghezza);
-    const auto pixel = PixelDi(shot, centro, colore);
+    const auto pixel = PixelsOf(shot, centro, colore);
     if (pixel.size() < 300)
         return ::testing::AssertionFailure() << "only " << pixel.size() << " pixels";
     for (QPoint p : pixel)
@@ -60,8 +60,8 @@ TEST_F(DigitaleTest, OneTickPaintsTheReadoutHandsAndDial) {
 
     const QImage shot = formtest::SurfaceShot(*form);
     const QPoint c = Centre();
-    EXPECT_TRUE(Lancetta(shot, c, Red, Pi / 6, 2800)) << "minute hand";
-    EXPECT_TRUE(Lancetta(shot, c, Blue, 3 * Pi / 2 + 5.0 / 120, 2300)) << "hour hand";
+    EXPECT_TRUE(ExpectHand(shot, c, Red, Pi / 6, 2800)) << "minute hand";
+    EXPECT_TRUE(ExpectHand(shot, c, Blue, 3 * Pi / 2 + 5.0 / 120, 2300)) << "hour hand";
     EXPECT_EQ(formtest::CountIs(shot, Green), 0) << "the second hand is drawn over";
 
     // 60 yellow dots running clockwise from one past 3 o'clock; every fifth takes three
@@ -105,13 +105,13 @@ TEST_F(DigitaleTest, SecondsFiftyNineAndZeroTakeTheirHandsAway) {
         const double ore = Pi * k.ore / 6 + minuti / (4 * Pi);
         SCOPED_TRACE(testing::Message() << k.ore << ":" << k.minuti << ":" << k.secondi);
         if (k.minuti_visibili)
-            EXPECT_TRUE(Lancetta(shot, c, Red, minuti, 2800));
+            EXPECT_TRUE(ExpectHand(shot, c, Red, minuti, 2800));
         else
-            EXPECT_TRUE(PixelDi(shot, c, Red).empty());
+            EXPECT_TRUE(PixelsOf(shot, c, Red).empty());
         if (k.ore_visibili)
-            EXPECT_TRUE(Lancetta(shot, c, Blue, ore, 2300));
+            EXPECT_TRUE(ExpectHand(shot, c, Blue, ore, 2300));
         else
-            EXPECT_TRUE(PixelDi(shot, c, Blue).empty());
+            EXPECT_TRUE(PixelsOf(shot, c, Blue).empty());
         EXPECT_EQ(formtest::CountIs(shot, Green), 0);
     }
 }
@@ -130,7 +130,7 @@ TEST_F(DigitaleTest, AMinuteOfTicksLeavesThePictureOfItsLastTickAlone) {
     formtest::Tick(*fresca, fresca->Timer1);
 
     const QImage attesa = formtest::Shot(*fresca);
-    ASSERT_FALSE(PixelDi(attesa, Centre(), Red).empty());
+    ASSERT_FALSE(PixelsOf(attesa, Centre(), Red).empty());
     EXPECT_TRUE(Shot() == attesa) << "hands of earlier seconds or minutes left a trail";
 }
 

@@ -128,7 +128,7 @@ TEST(Calendario, ALeapFebruaryDoesNotCarryOverToTheNextMonth) {
     EXPECT_EQ(calendario.componiMese(2, 2004).giorniDelMese, 29);
 }
 
-plat::ErrorCode codiceDi(Calendario& calendario, double mese, double anno) {
+plat::ErrorCode CodeOf(Calendario& calendario, double mese, double anno) {
     try {
         calendario.componiMese(mese, anno);
     } catch (const plat::Failure& f) {
@@ -158,7 +158,7 @@ TEST(Calendario, OutsideThePreconditionsFailsAsTheRunTimeDoes) {
     };
     Calendario calendario;
     for (const Case& c : cases)
-        EXPECT_EQ(codiceDi(calendario, c.mese, c.anno), c.codice)
+        EXPECT_EQ(CodeOf(calendario, c.mese, c.anno), c.codice)
             << "month " << c.mese << ", year " << c.anno;
     // A failed computation leaves the calendar as good as new.
     const MeseCalendario m = calendario.componiMese(2, 2000);

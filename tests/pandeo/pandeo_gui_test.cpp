@@ -16,7 +16,7 @@ namespace {
 
 using support::CountIn;
 
-const QString Titolo = QStringLiteral("^Calendario Perpetuo con La Calcolatrice\\.$");
+const QString WindowTitle = QStringLiteral("^Calendario Perpetuo con La Calcolatrice\\.$");
 
 bool IsBlack(QColor c) {
     return c == Qt::black;
@@ -54,7 +54,7 @@ class Pandeo : public testing::Test {
     void SetUp() override {
         ASSERT_TRUE(x.Ok());
         ASSERT_TRUE(x.Launch(QStringLiteral(PANDEO_PATH)));
-        id = x.WaitForWindow(Titolo);
+        id = x.WaitForWindow(WindowTitle);
         ASSERT_FALSE(id.isEmpty());
         finestra = x.WindowGeometry(id);
         gui::Pause(300);
@@ -234,7 +234,7 @@ TEST(PandeoSmallScreen, AltFEndsTheProgramWhenFineLiesOffTheScreen) {
     gui::XSession x(QStringLiteral("640x480"));
     ASSERT_TRUE(x.Ok());
     ASSERT_TRUE(x.Launch(QStringLiteral(PANDEO_PATH)));
-    const QString id = x.WaitForWindow(Titolo);
+    const QString id = x.WaitForWindow(WindowTitle);
     ASSERT_FALSE(id.isEmpty());
     EXPECT_GT(x.WindowGeometry(id).x() + 7320 / 15, 640) << "Fine's left edge";
     gui::Pause(300);
@@ -252,7 +252,7 @@ TEST(PandeoAtSpi, EveryControlIsNamedAndThePrintedCalendarIsReadAsText) {
     x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), a11y.Address());
     x.SetEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     ASSERT_TRUE(x.Launch(QStringLiteral(PANDEO_PATH)));
-    const QString id = x.WaitForWindow(Titolo);
+    const QString id = x.WaitForWindow(WindowTitle);
     ASSERT_FALSE(id.isEmpty());
 
     const QStringList albero = a11y.Tree(QStringLiteral("pandeo"));

@@ -124,16 +124,14 @@ TEST(PandeoKeys, EnterInTheMonthOrTheYearBoxPrintsTheCalendarAsAClickOnTheForm) 
     EXPECT_TRUE(w.Giorno.Visible()) << "Enter in the date box is not a click on the form";
 }
 
-QAccessibleInterface* Di(plat::Control& c) {
+QAccessibleInterface* AccessibleOf(plat::Control& c) {
     return QAccessible::queryAccessibleInterface(&support::WidgetOf(c));
 }
 
-std::string Nome(QAccessibleInterface* i) {
-    return i->text(QAccessible::Name).toStdString();
-}
+using formtest::NameOf;
 
 // The window's children that are not controls: the painted clock and the printed text.
-QAccessibleInterface* Parte(pandeo::Calcolatore& w, QAccessible::Role ruolo) {
+QAccessibleInterface* PartOf(pandeo::Calcolatore& w, QAccessible::Role ruolo) {
     QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&support::WidgetOf(w));
     for (int i = 0; i < finestra->childCount(); ++i) {
         QAccessibleInterface* c = finestra->child(i);
@@ -175,20 +173,20 @@ TEST(PandeoKeys, EveryControlIsNamedWithItsRole) {
         cases.push_back({w.Number[i], QAccessible::Button, std::to_string(i)});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(Di(c.controllo)->role(), c.ruolo);
-        EXPECT_EQ(Nome(Di(c.controllo)), c.nome);
+        EXPECT_EQ(AccessibleOf(c.controllo)->role(), c.ruolo);
+        EXPECT_EQ(NameOf(AccessibleOf(c.controllo)), c.nome);
     }
     // Nothing the window holds goes unnamed once the clock has ticked, but the labels
     // still without a caption.
     Pump(30);
     QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&support::WidgetOf(w));
     EXPECT_EQ(finestra->role(), QAccessible::Window);
-    EXPECT_EQ(Nome(finestra), "Calendario Perpetuo con La Calcolatrice.");
+    EXPECT_EQ(NameOf(finestra), "Calendario Perpetuo con La Calcolatrice.");
     for (int i = 0; i < finestra->childCount(); ++i) {
         QAccessibleInterface* c = finestra->child(i);
         if (c->object() != &support::WidgetOf(w.Giorni) &&
             c->object() != &support::WidgetOf(w.Mese)) {
-            EXPECT_FALSE(Nome(c).empty()) << "child " << i << " role " << c->role();
+            EXPECT_FALSE(NameOf(c).empty()) << "child " << i << " role " << c->role();
         }
     }
 }
@@ -196,12 +194,12 @@ TEST(PandeoKeys, EveryControlIsNamedWithItsRole) {
 TEST(PandeoKeys, ThePaintedClockIsAGraphicNamedByTheTimeItShows) {
     Window f(support::DateAt(2024, 5, 17, 9, 5, 7));
     Pump(30);
-    QAccessibleInterface* orologio = Parte(f.form, QAccessible::Graphic);
+    QAccessibleInterface* orologio = PartOf(f.form, QAccessible::Graphic);
     ASSERT_NE(orologio, nullptr);
-    EXPECT_EQ(Nome(orologio), "09:05:07");
+    EXPECT_EQ(NameOf(orologio), "09:05:07");
     f.svc.clock.now = support::DateAt(2024, 5, 17, 9, 5, 8);
     Pump(30);
-    EXPECT_EQ(Nome(orologio), "09:05:08");
+    EXPECT_EQ(NameOf(orologio), "09:05:08");
     // The dial, about the centre the painter took: well inside the window's lower left.
     const QRect dial =
         orologio->rect().translated(-support::WidgetOf(f.form).mapToGlobal(QPoint()));
@@ -211,24 +209,24 @@ TEST(PandeoKeys, ThePaintedClockIsAGraphicNamedByTheTimeItShows) {
 
 TEST(PandeoKeys, ThePrintedInstructionsAndCalendarAreReadAsText) {
     Window f;
-    QAccessibleInterface* testo = Parte(f.form, QAccessible::StaticText);
+    QAccessibleInterface* testo = PartOf(f.form, QAccessible::StaticText);
     ASSERT_NE(testo, nullptr);
     const std::string istruzioni = "Inserisci mese ed anno nelle\nrispettive ceselle di testo "
                                    "e\npoi clicca il Form.\n\nQuesto  programma stampa un "
                                    "calendario\nperpetuo  per   un  qualsiasi   mese   di   un\n";
-    EXPECT_EQ(Nome(testo).substr(0, istruzioni.size()), istruzioni);
+    EXPECT_EQ(NameOf(testo).substr(0, istruzioni.size()), istruzioni);
 
     f.PrintMonth("2", "2000");
-    EXPECT_EQ(Nome(testo), "Dom Lun Mar Mer Giov Ven Sab\n"
-                           "             1    2    3    4    5\n"
-                           "   6    7    8    9   10   11   12\n"
-                           "  13   14   15   16   17   18   19\n"
-                           "  20   21   22   23   24   25   26\n"
-                           "  27   28   29");
+    EXPECT_EQ(NameOf(testo), "Dom Lun Mar Mer Giov Ven Sab\n"
+                             "             1    2    3    4    5\n"
+                             "   6    7    8    9   10   11   12\n"
+                             "  13   14   15   16   17   18   19\n"
+                             "  20   21   22   23   24   25   26\n"
+                             "  27   28   29");
     f.form.Number[0].SetFocus();
     Type('\x1b'); // C hides the headings and leaves the day numbers printed
     const std::string primaRiga = "             1    2    3    4    5\n";
-    EXPECT_EQ(Nome(testo).substr(0, primaRiga.size()), primaRiga);
+    EXPECT_EQ(NameOf(testo).substr(0, primaRiga.size()), primaRiga);
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 #include "support/twips.h"
 #include "support/widget_of.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace formtest {
 
@@ -53,6 +55,11 @@ inline int CountNot(const QImage& image, QColor colour) {
 
 inline int CountIs(const QImage& image, QColor colour) {
     return support::CountIn(image, image.rect(), colour);
+}
+
+// What a screen reader calls an object of the window.
+inline std::string NameOf(QAccessibleInterface* object) {
+    return object->text(QAccessible::Name).toStdString();
 }
 
 // Runs the event loop for a while, as the running program would between events.

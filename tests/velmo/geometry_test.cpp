@@ -11,13 +11,13 @@
 namespace velmo {
 namespace {
 
-std::string Cifre(double v, int decimali) {
+std::string Written(double v, int decimali) {
     char testo[64];
     std::snprintf(testo, sizeof testo, "%.*f", decimali, v);
     return testo;
 }
 
-std::string Cifre(Punto p) {
+std::string Written(Punto p) {
     char testo[96];
     std::snprintf(testo, sizeof testo, "(%.3f, %.3f)", p.x, p.y);
     return testo;
@@ -50,37 +50,37 @@ TEST(WallGeometry, PlacesAndAnglesAsWorkedOut) {
     const OrarioScomposto t = ScomponiOrario("09:30:15");
 
     const std::vector<Case> cases = {
-        {"03:00:00 seconds", Cifre(tre.secondi), "(6602.708, 1120.001)"},
-        {"03:00:00 minutes", Cifre(tre.minuti), "(6602.548, 1320.001)"},
-        {"03:00:00 hours", Cifre(tre.ore), "(9100.000, 4520.000)"},
-        {"09:30:15 seconds", Cifre(nove.secondi), "(10000.000, 4520.000)"},
-        {"09:30:15 minutes", Cifre(nove.minuti), "(6602.548, 7719.999)"},
-        {"09:30:15 hours", Cifre(nove.ore), "(4184.073, 3877.120)"},
-        {"09:30:15 second angle", Cifre(AngoloSessantesimi(t.secondi), 6), "0.000000"},
-        {"09:30:15 minute angle", Cifre(AngoloSessantesimi(t.minuti), 6), "1.570000"},
-        {"09:30:15 hour angle", Cifre(AngoloPerOre(t.ore, t.minuti), 6), "3.401667"},
-        {"load 03:00:00 seconds", Cifre(treLoad.secondi), "(6602.787, 1020.001)"},
-        {"load 03:00:00 minutes", Cifre(treLoad.minuti), "(6602.389, 1520.001)"},
-        {"load 03:00:00 hours", Cifre(treLoad.ore), "(9100.000, 4520.000)"},
-        {"load 09:30:15 seconds", Cifre(noveLoad.secondi), "(10100.000, 4520.000)"},
-        {"load 09:30:15 minutes", Cifre(noveLoad.minuti), "(6602.389, 7519.999)"},
-        {"load 09:30:15 hours", Cifre(noveLoad.ore), "(4184.073, 3877.120)"},
-        {"00:00:00 seconds", Cifre(mezzanotte.secondi), "(6602.708, 1120.001)"},
-        {"00:00:00 minutes", Cifre(mezzanotte.minuti), "(6602.548, 1320.001)"},
-        {"00:00:00 hours", Cifre(mezzanotte.ore), "(6601.991, 2020.001)"},
+        {"03:00:00 seconds", Written(tre.secondi), "(6602.708, 1120.001)"},
+        {"03:00:00 minutes", Written(tre.minuti), "(6602.548, 1320.001)"},
+        {"03:00:00 hours", Written(tre.ore), "(9100.000, 4520.000)"},
+        {"09:30:15 seconds", Written(nove.secondi), "(10000.000, 4520.000)"},
+        {"09:30:15 minutes", Written(nove.minuti), "(6602.548, 7719.999)"},
+        {"09:30:15 hours", Written(nove.ore), "(4184.073, 3877.120)"},
+        {"09:30:15 second angle", Written(AngoloSessantesimi(t.secondi), 6), "0.000000"},
+        {"09:30:15 minute angle", Written(AngoloSessantesimi(t.minuti), 6), "1.570000"},
+        {"09:30:15 hour angle", Written(AngoloPerOre(t.ore, t.minuti), 6), "3.401667"},
+        {"load 03:00:00 seconds", Written(treLoad.secondi), "(6602.787, 1020.001)"},
+        {"load 03:00:00 minutes", Written(treLoad.minuti), "(6602.389, 1520.001)"},
+        {"load 03:00:00 hours", Written(treLoad.ore), "(9100.000, 4520.000)"},
+        {"load 09:30:15 seconds", Written(noveLoad.secondi), "(10100.000, 4520.000)"},
+        {"load 09:30:15 minutes", Written(noveLoad.minuti), "(6602.389, 7519.999)"},
+        {"load 09:30:15 hours", Written(noveLoad.ore), "(4184.073, 3877.120)"},
+        {"00:00:00 seconds", Written(mezzanotte.secondi), "(6602.708, 1120.001)"},
+        {"00:00:00 minutes", Written(mezzanotte.minuti), "(6602.548, 1320.001)"},
+        {"00:00:00 hours", Written(mezzanotte.ore), "(6601.991, 2020.001)"},
         // Hours are not reduced to twelve: the approximate pi leaves 12 and 15 o'clock
         // a few twips off 0 and 3 o'clock.
-        {"12:00:00 hours", Cifre(TipsOf("12:00:00", LunghezzeTick).ore), "(6594.027, 2020.007)"},
-        {"15:00:00 hours", Cifre(TipsOf("15:00:00", LunghezzeTick).ore), "(9099.987, 4512.037)"},
-        {"23:59:59 hour angle", Cifre(AngoloPerOre(23, 59), 6), "10.981278"},
-        {"tick 0 outer", Cifre(TaccaQuadrante(0).esterno), "(6602.867, 920.001)"},
-        {"tick 0 inner", Cifre(TaccaQuadrante(0).interno), "(6602.789, 1018.001)"},
-        {"tick 15 outer", Cifre(TaccaQuadrante(15).esterno), "(10200.000, 4520.000)"},
-        {"tick 15 inner", Cifre(TaccaQuadrante(15).interno), "(10102.000, 4520.000)"},
-        {"tick 60 outer", Cifre(TaccaQuadrante(60).esterno), "(6591.400, 920.010)"},
-        {"tick 60 inner", Cifre(TaccaQuadrante(60).interno), "(6591.634, 1018.010)"},
-        {"hub of 255 twips", Cifre(PosizioneMozzo(255, 255)), "(6472.500, 4392.500)"},
-        {"Move on 1024x768 px", Cifre(PosizioneFinestra(1024 * 15, 768 * 15)), "(0.768, 0.576)"},
+        {"12:00:00 hours", Written(TipsOf("12:00:00", LunghezzeTick).ore), "(6594.027, 2020.007)"},
+        {"15:00:00 hours", Written(TipsOf("15:00:00", LunghezzeTick).ore), "(9099.987, 4512.037)"},
+        {"23:59:59 hour angle", Written(AngoloPerOre(23, 59), 6), "10.981278"},
+        {"tick 0 outer", Written(TaccaQuadrante(0).esterno), "(6602.867, 920.001)"},
+        {"tick 0 inner", Written(TaccaQuadrante(0).interno), "(6602.789, 1018.001)"},
+        {"tick 15 outer", Written(TaccaQuadrante(15).esterno), "(10200.000, 4520.000)"},
+        {"tick 15 inner", Written(TaccaQuadrante(15).interno), "(10102.000, 4520.000)"},
+        {"tick 60 outer", Written(TaccaQuadrante(60).esterno), "(6591.400, 920.010)"},
+        {"tick 60 inner", Written(TaccaQuadrante(60).interno), "(6591.634, 1018.010)"},
+        {"hub of 255 twips", Written(PosizioneMozzo(255, 255)), "(6472.500, 4392.500)"},
+        {"Move on 1024x768 px", Written(PosizioneFinestra(1024 * 15, 768 * 15)), "(0.768, 0.576)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.calcolato, c.atteso) << c.nome;

@@ -29,9 +29,7 @@ TEST(VelmoKeys, EscRunsFineFromTheFaceAndFromTheSetTimeWindow) {
     EXPECT_TRUE(v.co.Loaded());
 }
 
-std::string Nome(QAccessibleInterface* i) {
-    return i->text(QAccessible::Name).toStdString();
-}
+using formtest::NameOf;
 
 TEST(VelmoKeys, EveryControlAndTheFaceAreNamedWithTheirRoles) {
     Velmo v;
@@ -65,7 +63,7 @@ TEST(VelmoKeys, EveryControlAndTheFaceAreNamedWithTheirRoles) {
         QAccessibleInterface* i =
             QAccessible::queryAccessibleInterface(&support::WidgetOf(c.controllo));
         EXPECT_EQ(i->role(), c.ruolo);
-        EXPECT_EQ(Nome(i), c.nome);
+        EXPECT_EQ(NameOf(i), c.nome);
     }
     const std::pair<plat::Form*, std::string> finestre[] = {{&v.form1, "Orologio"},
                                                             {&v.co, "Cambia Orario"}};
@@ -73,15 +71,15 @@ TEST(VelmoKeys, EveryControlAndTheFaceAreNamedWithTheirRoles) {
         QAccessibleInterface* finestra =
             QAccessible::queryAccessibleInterface(&support::WidgetOf(*f));
         EXPECT_EQ(finestra->role(), QAccessible::Window);
-        EXPECT_EQ(Nome(finestra), titolo);
+        EXPECT_EQ(NameOf(finestra), titolo);
         for (int i = 0; i < finestra->childCount(); ++i)
-            EXPECT_FALSE(Nome(finestra->child(i)).empty()) << titolo << " child " << i;
+            EXPECT_FALSE(NameOf(finestra->child(i)).empty()) << titolo << " child " << i;
     }
     QAccessibleInterface* finestra =
         QAccessible::queryAccessibleInterface(&support::WidgetOf(v.form1));
     QAccessibleInterface* quadrante = finestra->child(finestra->childCount() - 1);
     EXPECT_EQ(quadrante->role(), QAccessible::Graphic);
-    EXPECT_EQ(Nome(quadrante), "09:05:07");
+    EXPECT_EQ(NameOf(quadrante), "09:05:07");
 }
 
 } // namespace

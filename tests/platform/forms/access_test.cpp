@@ -31,20 +31,20 @@ class AccessForm : public plat::Form {
                           .clientWidth = 6000,
                           .clientHeight = 4500,
                           .backColor = formtest::Grey}),
-          Casella(*this, {.place = {300, 300, 1500, 450}, .text = "Mese (1,..,12)"}),
-          Bottone(*this, {.place = {300, 1200, 1500, 450}, .caption = "Ca&ncella"}),
-          Figura(*this, {.place = {300, 2100, 450, 450}, .graphical = true}),
-          Etichetta(*this, {.place = {2300, 300, 1500, 450}, .caption = "Dom"}),
+          Text1(*this, {.place = {300, 300, 1500, 450}, .text = "Mese (1,..,12)"}),
+          Command1(*this, {.place = {300, 1200, 1500, 450}, .caption = "Ca&ncella"}),
+          Picture1(*this, {.place = {300, 2100, 450, 450}, .graphical = true}),
+          Label1(*this, {.place = {2300, 300, 1500, 450}, .caption = "Dom"}),
           Rintocco(*this, {.place = {2300, 1200, 1500, 450}, .caption = "Rintocco"}),
           Quadrante(*this, plat::SurfacePart::Role::Graphic, "Orologio") {
-        Casella.SetAccessibleName("Mese");
-        Figura.SetAccessibleName("Esci");
+        Text1.SetAccessibleName("Mese");
+        Picture1.SetAccessibleName("Esci");
         Rintocco.SetTabStop(true);
         Rintocco.onClick = [this] { ++rintocchi; };
     }
-    plat::TextBox Casella;
-    plat::CommandButton Bottone, Figura;
-    plat::Label Etichetta, Rintocco;
+    plat::TextBox Text1;
+    plat::CommandButton Command1, Picture1;
+    plat::Label Label1, Rintocco;
     plat::SurfacePart Quadrante;
     int rintocchi = 0;
 };
@@ -59,10 +59,10 @@ TEST(Access, EveryControlHasItsRoleAndName) {
         std::string name;
     };
     const Case cases[] = {
-        {form.Casella, QAccessible::EditableText, "Mese"},
-        {form.Bottone, QAccessible::Button, "Cancella"},
-        {form.Figura, QAccessible::Button, "Esci"},
-        {form.Etichetta, QAccessible::StaticText, "Dom"},
+        {form.Text1, QAccessible::EditableText, "Mese"},
+        {form.Command1, QAccessible::Button, "Cancella"},
+        {form.Picture1, QAccessible::Button, "Esci"},
+        {form.Label1, QAccessible::StaticText, "Dom"},
         {form.Rintocco, QAccessible::Button, "Rintocco"},
     };
     for (const Case& c : cases) {

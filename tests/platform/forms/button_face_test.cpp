@@ -13,7 +13,7 @@ namespace {
 using formtest::ControlPixels;
 
 const QColor White(255, 255, 255), Light(223, 223, 223), Shadow(128, 128, 128), Black(0, 0, 0);
-const plat::Colour Lilla{192, 192, 255};
+const plat::Colour Lilac{192, 192, 255};
 
 class ButtonsForm : public plat::Form {
   public:
@@ -22,21 +22,21 @@ class ButtonsForm : public plat::Form {
           C(*this, {.place = {300, 300, 1200, 600},
                     .caption = "C",
                     .graphical = true,
-                    .backColor = Lilla}),
+                    .backColor = Lilac}),
           Fine(*this, {.place = {2400, 300, 495, 255},
                        .graphical = true,
                        .backColor = {255, 128, 128},
                        .picture = plat::pictures::Esci}),
-          Sistema(*this, {.place = {300, 1500, 1200, 600}, .caption = "Sistema"}),
-          Altro(*this, {.place = {300, 2400, 1200, 600}, .caption = "Altro", .graphical = true}) {}
-    plat::CommandButton C, Fine, Sistema, Altro;
+          SystemLook(*this, {.place = {300, 1500, 1200, 600}, .caption = "Sistema"}),
+          Other(*this, {.place = {300, 2400, 1200, 600}, .caption = "Altro", .graphical = true}) {}
+    plat::CommandButton C, Fine, SystemLook, Other;
 };
 
 class ButtonFace : public ::testing::Test {
   protected:
     void SetUp() override {
         form.Show();
-        form.Altro.SetFocus(); // away from the buttons under test
+        form.Other.SetFocus(); // away from the buttons under test
     }
     fakes::TestServices svc;
     ButtonsForm form{svc.services};
@@ -132,10 +132,10 @@ TEST_F(ButtonFace, APictureStaysInsideTheBevel) {
 
 TEST_F(ButtonFace, OtherButtonsKeepTheSystemLook) {
     QPushButton plain(QStringLiteral("Sistema"), &support::WidgetOf(form));
-    plain.setFont(support::WidgetOf(form.Sistema).font());
-    plain.setGeometry(support::WidgetOf(form.Sistema).geometry().translated(180, 0));
+    plain.setFont(support::WidgetOf(form.SystemLook).font());
+    plain.setGeometry(support::WidgetOf(form.SystemLook).geometry().translated(180, 0));
     plain.show();
-    const ControlPixels ours(form, support::WidgetOf(form.Sistema)), theirs(form, plain);
+    const ControlPixels ours(form, support::WidgetOf(form.SystemLook)), theirs(form, plain);
     int differ = 0;
     for (int x = 0; x < ours.Width(); ++x)
         for (int y = 0; y < ours.Height(); ++y)

@@ -14,17 +14,17 @@ class KeysForm : public plat::Form {
   public:
     explicit KeysForm(plat::Services& services)
         : Form(services, {.caption = "Tasti", .clientWidth = 6000, .clientHeight = 4500}),
-          Casella(*this, {.place = {300, 300, 1500, 450}}),
+          Text1(*this, {.place = {300, 300, 1500, 450}}),
           Ok(*this, {.place = {300, 1500, 1500, 450}, .caption = "&Ok", .isDefault = true}),
-          Annulla(*this, {.place = {300, 2400, 1500, 450}, .caption = "Annulla", .cancel = true}),
-          Altro(*this, {.place = {300, 3300, 1500, 450}, .caption = "Altro"}) {
+          Cancel(*this, {.place = {300, 2400, 1500, 450}, .caption = "Annulla", .cancel = true}),
+          Other(*this, {.place = {300, 3300, 1500, 450}, .caption = "Altro"}) {
         Ok.onClick = [this] { log.push_back("ok"); };
-        Annulla.onClick = [this] { log.push_back("annulla"); };
-        Altro.onClick = [this] { log.push_back("altro"); };
+        Cancel.onClick = [this] { log.push_back("annulla"); };
+        Other.onClick = [this] { log.push_back("altro"); };
     }
     std::vector<std::string> log;
-    plat::TextBox Casella;
-    plat::CommandButton Ok, Annulla, Altro;
+    plat::TextBox Text1;
+    plat::CommandButton Ok, Cancel, Other;
 };
 
 TEST(ButtonKeys, EnterAndEscClickTheDefaultAndCancelButtons) {
@@ -33,13 +33,13 @@ TEST(ButtonKeys, EnterAndEscClickTheDefaultAndCancelButtons) {
     form.Show();
     support::WidgetOf(form).activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&support::WidgetOf(form)));
-    form.Casella.SetFocus();
-    QTest::keyClick(&support::WidgetOf(form.Casella), Qt::Key_Return);
-    QTest::keyClick(&support::WidgetOf(form.Casella), Qt::Key_Enter);
-    QTest::keyClick(&support::WidgetOf(form.Casella), Qt::Key_Escape);
-    QTest::keyClick(&support::WidgetOf(form.Casella), Qt::Key_A);
+    form.Text1.SetFocus();
+    QTest::keyClick(&support::WidgetOf(form.Text1), Qt::Key_Return);
+    QTest::keyClick(&support::WidgetOf(form.Text1), Qt::Key_Enter);
+    QTest::keyClick(&support::WidgetOf(form.Text1), Qt::Key_Escape);
+    QTest::keyClick(&support::WidgetOf(form.Text1), Qt::Key_A);
     EXPECT_EQ(form.log, (std::vector<std::string>{"ok", "ok", "annulla"}));
-    EXPECT_EQ(form.Casella.Text(), "a") << "other keys still reach the text box";
+    EXPECT_EQ(form.Text1.Text(), "a") << "other keys still reach the text box";
 }
 
 } // namespace

@@ -24,12 +24,12 @@ class LoggingForm : public plat::Form {
   public:
     explicit LoggingForm(plat::Services& services, int interval = 1)
         : Form(services, {.caption = "Registro", .clientWidth = 6000, .clientHeight = 4500}),
-          Etichetta(*this, {.place = {300, 300, 1500, 450}, .caption = "Etichetta"}),
-          Riga(*this, {.x1 = 300, .y1 = 1500, .x2 = 4500, .y2 = 1500, .borderWidth = 5}),
-          Casella(*this, {.place = {300, 3000, 1500, 450}, .text = "inizio"}),
+          Label1(*this, {.place = {300, 300, 1500, 450}, .caption = "Etichetta"}),
+          Line1(*this, {.x1 = 300, .y1 = 1500, .x2 = 4500, .y2 = 1500, .borderWidth = 5}),
+          Text1(*this, {.place = {300, 3000, 1500, 450}, .text = "inizio"}),
           Timer1(*this, {.interval = interval}) {
-        Etichetta.onClick = [this] { log.push_back("label"); };
-        Casella.onChange = [this] { log.push_back("change:" + Casella.Text()); };
+        Label1.onClick = [this] { log.push_back("label"); };
+        Text1.onChange = [this] { log.push_back("change:" + Text1.Text()); };
         Timer1.onTimer = [this] {
             log.push_back("T");
             if (onTick)
@@ -38,9 +38,9 @@ class LoggingForm : public plat::Form {
     }
     std::vector<std::string> log;
     std::function<void()> onTick;
-    plat::Label Etichetta;
-    plat::Line Riga;
-    plat::TextBox Casella;
+    plat::Label Label1;
+    plat::Line Line1;
+    plat::TextBox Text1;
     plat::Timer Timer1;
     int Ticks() const { return static_cast<int>(std::count(log.begin(), log.end(), "T")); }
 
@@ -86,8 +86,8 @@ TEST(FormEvents, ShowLoadsOnceAndANewLoadStartsFromTheLayout) {
     fakes::TestServices svc;
     LoggingForm form(svc.services, 0);
     form.Show();
-    form.Etichetta.SetCaption("cambiata");
-    form.Casella.SetText("scritto");
+    form.Label1.SetCaption("cambiata");
+    form.Text1.SetText("scritto");
     form.Show();
     EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "L"), 1);
     form.Unload();
@@ -95,8 +95,8 @@ TEST(FormEvents, ShowLoadsOnceAndANewLoadStartsFromTheLayout) {
     EXPECT_FALSE(support::WidgetOf(form).isVisible());
     form.Show();
     EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "L"), 2);
-    EXPECT_EQ(form.Etichetta.Caption(), "Etichetta");
-    EXPECT_EQ(form.Casella.Text(), "inizio");
+    EXPECT_EQ(form.Label1.Caption(), "Etichetta");
+    EXPECT_EQ(form.Text1.Text(), "inizio");
 }
 
 TEST(FormEvents, ClicksGoToLabelsAndThroughLinesToTheForm) {
@@ -115,12 +115,12 @@ TEST(FormEvents, ChangeFiresForEveryNewTextAndNotForTheSameOne) {
     LoggingForm form(svc.services, 0);
     form.Show();
     form.log.clear();
-    form.Casella.SetText("12:00:00");
+    form.Text1.SetText("12:00:00");
     EXPECT_EQ(form.log, (std::vector<std::string>{"change:12:00:00"})) << "before SetText returns";
-    form.Casella.SetText("12:00:00");
+    form.Text1.SetText("12:00:00");
     EXPECT_EQ(form.log.size(), 1u);
-    form.Casella.SetFocus();
-    QTest::keyClick(&support::WidgetOf(form.Casella), Qt::Key_1);
+    form.Text1.SetFocus();
+    QTest::keyClick(&support::WidgetOf(form.Text1), Qt::Key_1);
     EXPECT_EQ(form.log.back(), "change:12:00:001");
 }
 
@@ -152,7 +152,7 @@ TEST(FormEvents, ATickThatOpensABoxIsNotReenteredWhileTheBoxIsOpen) {
 TEST(FormEvents, AFailureNotTrappedByAHandlerIsReportedAndTheFormGoesOn) {
     fakes::TestServices svc;
     LoggingForm form(svc.services, 0);
-    form.Etichetta.onClick = [] { plat::Raise(plat::ErrorCode::Overflow); };
+    form.Label1.onClick = [] { plat::Raise(plat::ErrorCode::Overflow); };
     form.Show();
     ClickAt(form, {40, 25});
     ASSERT_EQ(svc.dialogs.messages.size(), 1u);

@@ -17,14 +17,14 @@ class RoutedForm : public plat::Form {
   public:
     explicit RoutedForm(plat::Services& services, bool windowTabStop = false)
         : Form(services, {.caption = "Vie", .clientWidth = 6000, .clientHeight = 4500}),
-          Casella(*this, {.place = {300, 300, 1500, 450}}),
-          Bottone(*this, {.place = {300, 1200, 1500, 450}, .caption = "&Bottone"}),
-          Etichetta(*this, {.place = {300, 2100, 1500, 450}, .caption = "Etichetta"}),
-          Altra(*this, {.place = {300, 3000, 1500, 450}, .caption = "Altra"}) {
-        Bottone.onClick = [this] { log.push_back("bottone"); };
-        Etichetta.onClick = [this] { log.push_back("etichetta"); };
-        Altra.onClick = [this] { log.push_back("altra"); };
-        Etichetta.SetTabStop(true);
+          Text1(*this, {.place = {300, 300, 1500, 450}}),
+          Command1(*this, {.place = {300, 1200, 1500, 450}, .caption = "&Bottone"}),
+          Label1(*this, {.place = {300, 2100, 1500, 450}, .caption = "Etichetta"}),
+          Other(*this, {.place = {300, 3000, 1500, 450}, .caption = "Altra"}) {
+        Command1.onClick = [this] { log.push_back("bottone"); };
+        Label1.onClick = [this] { log.push_back("etichetta"); };
+        Other.onClick = [this] { log.push_back("altra"); };
+        Label1.SetTabStop(true);
         if (windowTabStop)
             SetWindowTabStop();
         const auto logs = [this](std::string what) {
@@ -43,16 +43,16 @@ class RoutedForm : public plat::Form {
              .handler = logs("finestra")},
             {.keys = {plat::Typed('4'), plat::DeleteKey},
              .focus = plat::FocusIn::TheControls,
-             .controls = {&Casella},
+             .controls = {&Text1},
              .handler = logs("nella casella")},
             // A route runs the button's Click as a click does.
-            {.keys = {plat::Typed('+')}, .handler = [this] { Bottone.Press(); }},
+            {.keys = {plat::Typed('+')}, .handler = [this] { Command1.Press(); }},
         });
     }
     std::vector<std::string> log;
-    plat::TextBox Casella;
-    plat::CommandButton Bottone;
-    plat::Label Etichetta, Altra;
+    plat::TextBox Text1;
+    plat::CommandButton Command1;
+    plat::Label Label1, Other;
 };
 
 struct Opened {
@@ -111,25 +111,25 @@ TEST(KeyRoutes, EachRouteTakesItsKeysOnlyWithTheFocusWhereItSays) {
             support::WidgetOf(f).setFocus();
             break;
         case Where::TextBox:
-            f.Casella.SetFocus();
+            f.Text1.SetFocus();
             break;
         case Where::Button:
-            f.Bottone.SetFocus();
+            f.Command1.SetFocus();
             break;
         case Where::TabStopLabel:
-            f.Etichetta.SetFocus();
+            f.Label1.SetFocus();
             break;
         }
         o.Key(c.key);
         EXPECT_EQ(f.log, c.log);
-        EXPECT_EQ(f.Casella.Text(), c.typed);
+        EXPECT_EQ(f.Text1.Text(), c.typed);
     }
 }
 
 TEST(KeyRoutes, NamedKeysAndKeysHeldWithCtrlOrAlt) {
     Opened o(true);
     RoutedForm& f = o.form;
-    f.Casella.SetFocus();
+    f.Text1.SetFocus();
     o.Key(Qt::Key_Delete);
     // Esc that the text box passes on to the window is not routed there again.
     o.Key(Qt::Key_Escape);
@@ -145,14 +145,14 @@ TEST(KeyRoutes, NamedKeysAndKeysHeldWithCtrlOrAlt) {
 TEST(KeyRoutes, EnterPressesAFocusedButtonAndEnterOrSpaceAFocusedTabStopLabel) {
     Opened o;
     RoutedForm& f = o.form;
-    f.Bottone.SetFocus();
+    f.Command1.SetFocus();
     o.Key(Qt::Key_Return);
     o.Key(Qt::Key_Enter);
     o.Key(Qt::Key_Space); // Qt's own press of a button: one Click, not two
     EXPECT_EQ(f.log, (std::vector<std::string>{"bottone", "bottone", "bottone"}));
     f.log.clear();
-    f.Etichetta.SetFocus();
-    ASSERT_EQ(QApplication::focusWidget(), &support::WidgetOf(f.Etichetta));
+    f.Label1.SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &support::WidgetOf(f.Label1));
     o.Key(Qt::Key_Return);
     o.Key(Qt::Key_Space);
     EXPECT_EQ(f.log, (std::vector<std::string>{"etichetta", "etichetta"}));
@@ -168,8 +168,8 @@ TEST(KeyRoutes, TheWindowAsATabStopOpensFocusedAndTabComesBackToIt) {
         walked.push_back(QApplication::focusWidget());
     }
     EXPECT_EQ(walked,
-              (std::vector<QWidget*>{&support::WidgetOf(f.Casella), &support::WidgetOf(f.Bottone),
-                                     &support::WidgetOf(f.Etichetta), &support::WidgetOf(f)}));
+              (std::vector<QWidget*>{&support::WidgetOf(f.Text1), &support::WidgetOf(f.Command1),
+                                     &support::WidgetOf(f.Label1), &support::WidgetOf(f)}));
 }
 
 } // namespace

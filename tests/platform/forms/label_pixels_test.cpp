@@ -12,12 +12,12 @@ class LabelForm : public formtest::PlainForm {
   public:
     using PlainForm::PlainForm;
     // 150 x 40 pixels at (30, 30), transparent, black centred text with a border.
-    plat::Label Etichetta{*this,
-                          {.place = {450, 450, 2250, 600},
-                           .caption = "Uno",
-                           .font = plat::FontSpec{.name = "Arial", .size = 14},
-                           .border = true,
-                           .alignment = plat::Alignment::Centre}};
+    plat::Label Label1{*this,
+                       {.place = {450, 450, 2250, 600},
+                        .caption = "Uno",
+                        .font = plat::FontSpec{.name = "Arial", .size = 14},
+                        .border = true,
+                        .alignment = plat::Alignment::Centre}};
 };
 
 class LabelPixels : public ::testing::Test {
@@ -34,12 +34,12 @@ class LabelPixels : public ::testing::Test {
 
 TEST_F(LabelPixels, ANewCaptionIsDrawnAndTheOldOneComesBackAsItWas) {
     const QImage uno = Box();
-    form.Etichetta.SetCaption("Unouno");
+    form.Label1.SetCaption("Unouno");
     formtest::Pump(20);
     const QImage longer = Box();
     EXPECT_NE(longer, uno);
     EXPECT_GT(formtest::CountNot(longer, Grey), formtest::CountNot(uno, Grey));
-    form.Etichetta.SetCaption("Uno");
+    form.Label1.SetCaption("Uno");
     formtest::Pump(20);
     EXPECT_EQ(Box(), uno);
 }

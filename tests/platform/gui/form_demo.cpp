@@ -9,39 +9,39 @@
 
 namespace {
 
-class ProvaForms : public plat::Form {
+class DemoForm : public plat::Form {
   public:
-    explicit ProvaForms(plat::Services& services)
+    explicit DemoForm(plat::Services& services)
         : Form(services, {.caption = "Prova Forms",
                           .clientWidth = 9000,
                           .clientHeight = 6000,
                           .screenPlace = plat::Place{1500, 1500, 0, 0},
                           .backColor = plat::Colour{192, 192, 192}}),
-          Etichetta(*this, {.place = {600, 600, 1500, 450},
-                            .caption = "Etichetta",
-                            .backColor = plat::Colour{255, 255, 0},
-                            .border = true}),
-          Colora(*this, {.place = {600, 1500, 1500, 450}, .caption = "&Colora"}),
-          Testo(*this, {.place = {600, 2400, 1500, 450}}) {
-        Colora.onClick = [this] { SetBackColor(plat::Colour{0, 192, 0}); };
-        Testo.onChange = [this] {
-            if (Testo.Text() == "blu") {
+          Label1(*this, {.place = {600, 600, 1500, 450},
+                         .caption = "Etichetta",
+                         .backColor = plat::Colour{255, 255, 0},
+                         .border = true}),
+          Paint(*this, {.place = {600, 1500, 1500, 450}, .caption = "&Colora"}),
+          Text1(*this, {.place = {600, 2400, 1500, 450}}) {
+        Paint.onClick = [this] { SetBackColor(plat::Colour{0, 192, 0}); };
+        Text1.onChange = [this] {
+            if (Text1.Text() == "blu") {
                 SetDrawWidth(10);
                 DrawLine(3000, 4500, 7500, 4500, plat::Colour{0, 0, 255});
             }
         };
     }
 
-    plat::Label Etichetta;
-    plat::CommandButton Colora;
-    plat::TextBox Testo;
+    plat::Label Label1;
+    plat::CommandButton Paint;
+    plat::TextBox Text1;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     plat::Program program(argc, argv, "form_demo");
-    ProvaForms form(program.services());
+    DemoForm form(program.services());
     form.Show();
     return program.Run();
 }
