@@ -3,6 +3,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/line_pixels.h"
+#include "platform/forms/painted_over.h"
 #include "platform/forms/units.h"
 #include "platform/forms/widget_access.h"
 #include "platform/forms/widget_looks.h"
@@ -22,6 +23,22 @@ namespace plat {
 
 namespace {
 
+// The window's own image that a painter paints on, of the same pixels and unscaled, with
+// where the painted widget's (0, 0) lies on it; null on any other device.
+QImage* WindowImage(QPainter& p, QPoint& offset) {
+    QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image ||
+        p.deviceTransform().type() > QTransform::TxTranslate)
+        return nullptr;
+    auto* window = static_cast<QImage*>(device);
+    if ((window->format() != QImage::Format_RGB32 &&
+         window->format() != QImage::Format_ARGB32_Premultiplied) ||
+        window->devicePixelRatio() != 1)
+        return nullptr;
+    offset = p.deviceTransform().map(QPoint(0, 0));
+    return window;
+}
+
 // A window-less control drawn above the surface; clicks pass through to the form.
 class GraphicWidget : public QWidget {
   public:
@@ -40,13 +57,29 @@ class ShapeWidget : public GraphicWidget {
         : GraphicWidget(parent), paint_(std::move(paint)) {}
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    // The hub of a clock lies under its hands, and is painted again wherever they pass
+    // over it: its antialiased outline costs Qt's painter tens of thousands of
+    // instructions, copying what it made of the same pixels a few hundred.
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
+        QPoint offset;
+        QImage* window = WindowImage(p, offset);
+        if (!window) {
+            paint_(p);
+            return;
+        }
+        const QRect box = rect().translated(offset) & window->rect();
+        const QRegion painted = event->region().translated(offset) & box;
+        if (over_.Repeat(*window, box, painted))
+            return;
+        over_.Before(*window, box, painted);
         paint_(p);
+        over_.After(*window);
     }
 
   private:
     std::function<void(QPainter&)> paint_;
+    PaintedOver over_;
 };
 
 // A line's widget takes the whole of its parent, so that moving the line never moves the
@@ -95,18 +128,13 @@ class LineWidget : public GraphicWidget {
     // rasteriser set them once for where it stands: stroking the wide pen again, through
     // a clip of many rectangles, costs tens of thousands of instructions at every paint.
     bool SetPixels(QPainter& p, const QRegion& painted) {
-        QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-        if (!device || device->devType() != QInternal::Image ||
-            p.deviceTransform().type() > QTransform::TxTranslate)
+        QPoint offset;
+        QImage* image = WindowImage(p, offset);
+        if (!image)
             return false;
-        auto& window = *static_cast<QImage*>(device);
-        if ((window.format() != QImage::Format_RGB32 &&
-             window.format() != QImage::Format_ARGB32_Premultiplied) ||
-            window.devicePixelRatio() != 1)
-            return false;
+        QImage& window = *image;
         if (!pixels_)
             pixels_ = pixelsMade_.Of(From(), To(), line_.borderWidth);
-        const QPoint offset = p.deviceTransform().map(QPoint(0, 0));
         auto* bits = reinterpret_cast<quint32*>(window.bits());
         const qsizetype stride = window.bytesPerLine() / 4;
         const quint32 pixel = ToQColor(line_.borderColor).rgb();

@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A line control shows the pixels Qt's painter draws for it, wherever it is moved, and
-// leaves nothing where it was: its pixels are kept from one drawing, and only the pixels
-// along it are painted again.
+// leaves nothing where it was, over the surface and over a shape: its pixels are kept from
+// one drawing, only the pixels along it are painted again, and the shape is painted again
+// there by copying what it made of the same pixels.
 #include "platform/forms/graphics.h"
 #include "support/forms_fixture.h"
 
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 
 const QColor Red(255, 0, 0);
+
+// The pixels the window holds, as painted to it: not painted anew, as a grab would.
+QImage WindowPixels(plat::Form& form) {
+    form.FlushDrawing();
+    QWidget& w = support::WidgetOf(form);
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 plat::LineLayout RedLine(int width) {
     return {.x1 = 300,
@@ -28,6 +37,14 @@ class LineForm : public formtest::PlainForm {
         SetDrawWidth(6);
         DrawLine(0, 1500, 6000, 1500, plat::Colour{0, 0, 255});
     }
+    // Under the lines' pivot, a clock's hub: antialiased, its pixels mixed with those
+    // under it.
+    plat::Shape Hub{*this,
+                    {.place = {2880, 2130, 255, 255},
+                     .shape = plat::ShapeKind::Circle,
+                     .borderColor = {192, 0, 0},
+                     .fillColor = {192, 0, 0},
+                     .solidFill = true}};
     // The widths the clocks' hands have.
     plat::Line Lines[4] = {
         {*this, RedLine(1)}, {*this, RedLine(2)}, {*this, RedLine(3)}, {*this, RedLine(5)}};
@@ -49,11 +66,12 @@ const Ends Cases[] = {
 class LinePixels : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
-        form.Show();
+        // Hidden from the start, so that what lies under them is painted once, as it is.
         for (plat::Line& line : form.Lines)
             line.SetVisible(false);
+        form.Show();
         formtest::Pump(50);
-        under = formtest::Shot(form);
+        under = WindowPixels(form);
     }
     // What the window shows with a line drawn by Qt's painter over what lies under it.
     QImage Drawn(const Ends& e, int width) const {
@@ -81,7 +99,7 @@ TEST_P(LinePixels, AMovedLineShowsThePaintersPixelsAndLeavesNoTrail) {
         line.SetX2(e.x2);
         line.SetY2(e.y2);
         formtest::Pump(20);
-        EXPECT_EQ(formtest::Shot(form), Drawn(e, widths[GetParam()]))
+        EXPECT_EQ(WindowPixels(form), Drawn(e, widths[GetParam()]))
             << "width " << widths[GetParam()] << ": " << e.x1 << "," << e.y1 << " to " << e.x2
             << "," << e.y2;
     }
