@@ -119,9 +119,7 @@ class AlarmGui : public ::testing::Test {
     gui::XSession x;
 
     void Start(const QString& percorso) {
-        ASSERT_TRUE(x.Ok());
-        ASSERT_TRUE(x.Launch(percorso));
-        ASSERT_FALSE(x.WaitForWindow(WindowTitle).isEmpty());
+        ASSERT_FALSE(x.Open(percorso, WindowTitle).isEmpty());
         gui::Pause(500);
     }
     // A visible window of one program (its instance name, the program's file name) with this
@@ -149,9 +147,7 @@ TEST(AlarmGuiBuilds, OpenMaximisedShowingTheTimeOnTheirSide) {
     for (const Program* p : {&Lumaria, &Dravino}) {
         SCOPED_TRACE(p->costruzione.Nome);
         gui::XSession x;
-        ASSERT_TRUE(x.Ok());
-        ASSERT_TRUE(x.Launch(p->percorso));
-        const QString id = x.WaitForWindow(WindowTitle);
+        const QString id = x.Open(p->percorso, WindowTitle);
         ASSERT_FALSE(id.isEmpty());
         EXPECT_EQ(x.WindowGeometry(id), QRect(0, 0, 1920, 1080));
         gui::Pause(1200);
@@ -185,9 +181,7 @@ TEST(AlarmGuiLooks, RintoccoFitsItsLabel) {
     for (const Program* p : {&Lumaria, &Dravino}) {
         SCOPED_TRACE(p->costruzione.Nome);
         gui::XSession x;
-        ASSERT_TRUE(x.Ok());
-        ASSERT_TRUE(x.Launch(p->percorso));
-        ASSERT_FALSE(x.WaitForWindow(WindowTitle).isEmpty());
+        ASSERT_FALSE(x.Open(p->percorso, WindowTitle).isEmpty());
         // A caption that overflows is cut at the room's edges, a pixel inside the border.
         const auto tagliata = [&](const QImage& shot) {
             return conta(shot, colonna(rintocco.left() + 2)) +
@@ -288,9 +282,7 @@ TEST(AlarmGuiFine, EndsEitherProgramAlsoDuringTheCredits) {
     for (const Program* p : {&Lumaria, &Dravino}) {
         SCOPED_TRACE(p->costruzione.Nome);
         gui::XSession x;
-        ASSERT_TRUE(x.Ok());
-        ASSERT_TRUE(x.Launch(p->percorso));
-        ASSERT_FALSE(x.WaitForWindow(WindowTitle).isEmpty());
+        ASSERT_FALSE(x.Open(p->percorso, WindowTitle).isEmpty());
         gui::Pause(300);
         x.Click(480, 32);
         EXPECT_TRUE(x.WaitForProgramEnd(3000));

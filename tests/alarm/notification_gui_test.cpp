@@ -28,9 +28,7 @@ struct Alarm {
         if (monitored && !bus.StartMonitor())
             return false;
         x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
-        if (!x.Launch(QStringLiteral(SVEGLIA_PATH)))
-            return false;
-        window = x.WaitForWindow(QStringLiteral("^Sveglia$"));
+        window = x.Open(QStringLiteral(SVEGLIA_PATH), QStringLiteral("^Sveglia$"));
         return !window.isEmpty() && Eventually([&] { return Calls("Notify").size() == 1; });
     }
     QStringList Calls(const char* method) const {

@@ -28,8 +28,7 @@ class Sound : public ::testing::Test {
 };
 
 TEST_F(Sound, SvegliaRingsUntilBastaThenTheNextSecondIsSilent) {
-    ASSERT_TRUE(x.Launch(QStringLiteral(SVEGLIA_PATH)));
-    const QString window = x.WaitForWindow(QStringLiteral("^Sveglia$"));
+    const QString window = x.Open(QStringLiteral(SVEGLIA_PATH), QStringLiteral("^Sveglia$"));
     ASSERT_FALSE(window.isEmpty());
     const double shown = server.Recorded();
     server.Record(3000);
@@ -49,8 +48,7 @@ TEST_F(Sound, SvegliaRingsUntilBastaThenTheNextSecondIsSilent) {
 }
 
 TEST_F(Sound, VelmosBeepIsHeard) {
-    ASSERT_TRUE(x.Launch(QStringLiteral(VELMO_PATH)));
-    ASSERT_FALSE(x.WaitForWindow(QStringLiteral("^Orologio$")).isEmpty());
+    ASSERT_FALSE(x.Open(QStringLiteral(VELMO_PATH), QStringLiteral("^Orologio$")).isEmpty());
     const double shown = server.Recorded();
     server.Record(3000);
     EXPECT_GT(server.Rms(shown, shown + 3), Loud);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clockcore/angoli.h"
 #include "clockcore/orario.h"
+#include "support/fixed.h"
 
 #include <cmath>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <string>
@@ -42,12 +42,6 @@ TEST(ScomponiSecondi, AWholeDayIsNoTimeOfDay) {
     EXPECT_TRUE(ScomponiSecondi(std::nextafter(86400.0f, 0.0f)));
 }
 
-std::string FourPlaces(double x) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.4f", x);
-    return t;
-}
-
 TEST(AngoliLancette, AnglesAtTheHours) {
     struct Case {
         Orario ora;
@@ -62,9 +56,9 @@ TEST(AngoliLancette, AnglesAtTheHours) {
     };
     for (const Case& c : cases) {
         const AngoliOrologio a = AngoliLancette(c.ora, Pi);
-        EXPECT_EQ(FourPlaces(a.AngoloSecondi), c.secondi);
-        EXPECT_EQ(FourPlaces(a.AngoloMinuti), c.minuti);
-        EXPECT_EQ(FourPlaces(a.AngoloOre), c.ore);
+        EXPECT_EQ(support::Fixed(a.AngoloSecondi, 4), c.secondi);
+        EXPECT_EQ(support::Fixed(a.AngoloMinuti, 4), c.minuti);
+        EXPECT_EQ(support::Fixed(a.AngoloOre, 4), c.ore);
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock_window.h"
+#include "support/fixed.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -206,12 +207,6 @@ TEST(Painter, LinesDrawnOverAtSeconds59And0) {
     }
 }
 
-std::string Tenths(double x) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%+.1f", x);
-    return t;
-}
-
 TEST(Painter, CentresAndTips) {
     struct Case {
         ClockOf program;
@@ -240,8 +235,8 @@ TEST(Painter, CentresAndTips) {
         const char* const* attese = c.program == ClockOf::Sveglia ? sveglia : pandeo;
         const Scarto punte[3] = {k.PuntaSecondi, k.PuntaMinuti, k.PuntaOre};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(Tenths(punte[i].dx), attese[2 * i]) << "hand " << i;
-            EXPECT_EQ(Tenths(-punte[i].dy), attese[2 * i + 1]) << "hand " << i;
+            EXPECT_EQ(support::SignedFixed(punte[i].dx, 1), attese[2 * i]) << "hand " << i;
+            EXPECT_EQ(support::SignedFixed(-punte[i].dy, 1), attese[2 * i + 1]) << "hand " << i;
         }
     }
 }

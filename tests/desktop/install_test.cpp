@@ -158,9 +158,8 @@ TEST(Installation, TheAlarmClocksChimeStartsTheInstalledWallClock) {
     Installed& in = Installed::Get();
     ASSERT_TRUE(in.Ok()) << in.Log().toStdString();
     gui::XSession x;
-    ASSERT_TRUE(x.Ok());
-    ASSERT_TRUE(x.Launch(in.Path(QStringLiteral("bin/dravino"))));
-    const QString alarm = x.WaitForWindow(QStringLiteral("^Orologio Digitale\\.$"));
+    const QString alarm =
+        x.Open(in.Path(QStringLiteral("bin/dravino")), QStringLiteral("^Orologio Digitale\\.$"));
     ASSERT_FALSE(alarm.isEmpty());
     const QRect g = x.WindowGeometry(alarm);
     x.ClickTwips(g, 5160, 120, 1695, 495); // "Rintocco"

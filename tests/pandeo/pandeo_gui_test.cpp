@@ -52,9 +52,7 @@ void TypeFebruary2000(gui::XSession& x, const QString& id) {
 class Pandeo : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(x.Ok());
-        ASSERT_TRUE(x.Launch(QStringLiteral(PANDEO_PATH)));
-        id = x.WaitForWindow(WindowTitle);
+        id = x.Open(QStringLiteral(PANDEO_PATH), WindowTitle);
         ASSERT_FALSE(id.isEmpty());
         finestra = x.WindowGeometry(id);
         gui::Pause(300);
@@ -232,9 +230,7 @@ TEST_F(Pandeo, FacesShowTheirColourAndTheMonthFitsItsLabel) {
 // key of Fine still ends the program.
 TEST(PandeoSmallScreen, AltFEndsTheProgramWhenFineLiesOffTheScreen) {
     gui::XSession x(QStringLiteral("640x480"));
-    ASSERT_TRUE(x.Ok());
-    ASSERT_TRUE(x.Launch(QStringLiteral(PANDEO_PATH)));
-    const QString id = x.WaitForWindow(WindowTitle);
+    const QString id = x.Open(QStringLiteral(PANDEO_PATH), WindowTitle);
     ASSERT_FALSE(id.isEmpty());
     EXPECT_GT(x.WindowGeometry(id).x() + 7320 / 15, 640) << "Fine's left edge";
     gui::Pause(300);
@@ -251,8 +247,7 @@ TEST(PandeoAtSpi, EveryControlIsNamedAndThePrintedCalendarIsReadAsText) {
     ASSERT_TRUE(a11y.Ok());
     x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), a11y.Address());
     x.SetEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    ASSERT_TRUE(x.Launch(QStringLiteral(PANDEO_PATH)));
-    const QString id = x.WaitForWindow(WindowTitle);
+    const QString id = x.Open(QStringLiteral(PANDEO_PATH), WindowTitle);
     ASSERT_FALSE(id.isEmpty());
 
     const QStringList albero = a11y.Tree(QStringLiteral("pandeo"));

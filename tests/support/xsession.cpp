@@ -112,6 +112,12 @@ QStringList XSession::Windows(const QString& titlePattern) {
     return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+QString XSession::Open(const QString& program, const QString& titlePattern) {
+    if (!Ok() || !Launch(program))
+        return {};
+    return WaitForWindow(titlePattern);
+}
+
 QString XSession::WaitForWindow(const QString& titlePattern, int ms) {
     QElapsedTimer waited;
     waited.start();

@@ -35,6 +35,9 @@ class XSession {
 
     // The id of a visible window whose title matches, waiting up to ms; empty if none.
     QString WaitForWindow(const QString& titlePattern, int ms = 5000);
+    // Starts a program on the display and waits for its window: the window's id, empty when
+    // the display, the start or the window is missing.
+    QString Open(const QString& program, const QString& titlePattern);
     // Visible windows whose title matches, now.
     QStringList Windows(const QString& titlePattern);
     // Waits until no visible window matches the pattern.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/fixed.h"
 #include "velmo/geometry/orario.h"
 #include "velmo/geometry/quadrante.h"
 
@@ -11,16 +12,14 @@
 namespace velmo {
 namespace {
 
-std::string Written(double v, int decimali) {
-    char testo[64];
-    std::snprintf(testo, sizeof testo, "%.*f", decimali, v);
-    return testo;
+std::string Written(double v, int places) {
+    return support::Fixed(v, places);
 }
 
 std::string Written(Punto p) {
-    char testo[96];
-    std::snprintf(testo, sizeof testo, "(%.3f, %.3f)", p.x, p.y);
-    return testo;
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.3f, %.3f)", p.x, p.y);
+    return text;
 }
 
 // The hands as a tick places them for a time text.

@@ -53,9 +53,7 @@ bool Within(int ms, const std::function<bool()>& ready) {
 class VelmoGui : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(x.Ok());
-        ASSERT_TRUE(x.Launch(QStringLiteral(VELMO_PATH)));
-        face = x.WaitForWindow(Face);
+        face = x.Open(QStringLiteral(VELMO_PATH), Face);
         ASSERT_FALSE(face.isEmpty());
     }
     gui::XSession x;
@@ -128,8 +126,7 @@ TEST(VelmoUnderAWindowManager, IsFullScreenAndOutOfTheTaskBar) {
     });
     ASSERT_TRUE(managed) << "openbox did not take the display";
 
-    ASSERT_TRUE(x.Launch(QStringLiteral(VELMO_PATH)));
-    const QString face = x.WaitForWindow(Face);
+    const QString face = x.Open(QStringLiteral(VELMO_PATH), Face);
     ASSERT_FALSE(face.isEmpty());
     QString state;
     Within(3000, [&] {
@@ -211,9 +208,7 @@ TEST_F(VelmoGui, EscEndsTheProgram) {
 // edge, where no mouse reaches them; Esc still ends the program.
 TEST(VelmoSmallScreen, EscEndsTheProgramWhenFineLiesOffTheScreen) {
     gui::XSession x(QStringLiteral("640x480"));
-    ASSERT_TRUE(x.Ok());
-    ASSERT_TRUE(x.Launch(QStringLiteral(VELMO_PATH)));
-    const QString face = x.WaitForWindow(Face);
+    const QString face = x.Open(QStringLiteral(VELMO_PATH), Face);
     ASSERT_FALSE(face.isEmpty());
     // Fine's left edge stands at 728 pixels.
     EXPECT_EQ(x.WindowGeometry(face), QRect(0, 0, 640, 480));
@@ -225,9 +220,8 @@ TEST(VelmoSmallScreen, EscEndsTheProgramWhenFineLiesOffTheScreen) {
 #ifdef LUMARIA_PATH
 TEST(VelmoStart, TheAlarmClocksChimeLabelStartsTheWallClock) {
     gui::XSession x;
-    ASSERT_TRUE(x.Ok());
-    ASSERT_TRUE(x.Launch(QStringLiteral(LUMARIA_PATH)));
-    const QString alarm = x.WaitForWindow(QStringLiteral("^Orologio Digitale\\.$"));
+    const QString alarm =
+        x.Open(QStringLiteral(LUMARIA_PATH), QStringLiteral("^Orologio Digitale\\.$"));
     ASSERT_FALSE(alarm.isEmpty());
     const QRect g = x.WindowGeometry(alarm);
     x.ClickTwips(g, 5160, 120, 1695, 495); // "Rintocco"

@@ -44,9 +44,7 @@ QColor ClearedByTheDisplay(const QString& display, const QString& window, QRect 
 class PlatformGui : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(x.Ok());
-        ASSERT_TRUE(x.Launch(QStringLiteral(FORM_DEMO_PATH)));
-        id = x.WaitForWindow(QStringLiteral("^Prova Forms$"));
+        id = x.Open(QStringLiteral(FORM_DEMO_PATH), QStringLiteral("^Prova Forms$"));
         ASSERT_FALSE(id.isEmpty());
         gui::Pause(300);
         g = x.WindowGeometry(id);
