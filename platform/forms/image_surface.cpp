@@ -59,7 +59,8 @@ QSize ScreenPixels() {
 ImageSurface::Impl::Impl(QWidget& target, Colour backColor, const FontSpec& font)
     : image_(BlankImage(ScreenPixels() * target.devicePixelRatioF())), bits_(image_.bits()),
       stride_(image_.bytesPerLine()), dpr_(target.devicePixelRatioF()), back_(backColor),
-      changed_(image_.size()), target_(target) {
+      changed_(image_.size()), held_(image_.size()), target_(target),
+      thread_(QThread::currentThread()) {
     SetFont(font);
     changed_.TouchAll();
 }
@@ -81,14 +82,15 @@ void ImageSurface::Impl::EndPainter() {
 
 QPoint ImageSurface::Impl::ToDevice(float x, float y) const {
     // Whole device pixels, so that the same call always touches the same pixels.
-    return QPoint(static_cast<int>(std::lround(x * dpr_ / TwipsPerPixel)),
-                  static_cast<int>(std::lround(y * dpr_ / TwipsPerPixel)));
+    return QPoint(RoundHalfAway(x * dpr_ / TwipsPerPixel), RoundHalfAway(y * dpr_ / TwipsPerPixel));
 }
 
 void ImageSurface::Impl::Touching(const QRect& deviceRect) {
     ApplyFills(); // drawn before
     // Qt's painter blends with what lies under it: the back colour goes in first.
     const QRect r = deviceRect & image_.rect();
+    if (!r.isEmpty())
+        held_.Written(r);
     const quint32 back = BackPixel();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto* line = reinterpret_cast<quint32*>(bits_ + y * stride_);
@@ -98,14 +100,14 @@ void ImageSurface::Impl::Touching(const QRect& deviceRect) {
 }
 
 void ImageSurface::Impl::Drawn() {
-    if (QThread::currentThread()->loopLevel() == 0)
+    if (thread_->loopLevel() == 0)
         FlushDrawing();
 }
 
 void ImageSurface::Impl::DrawCircle(float x, float y, float radius, Colour colour) {
     const QPoint c = ToDevice(x, y);
-    const int r = static_cast<int>(std::lround(radius * dpr_ / TwipsPerPixel));
-    const int width = static_cast<int>(std::lround(drawWidth_ * dpr_));
+    const int r = RoundHalfAway(radius * dpr_ / TwipsPerPixel);
+    const int width = RoundHalfAway(drawWidth_ * dpr_);
     if (width > 1) {
         Queue(RingShape(c, r, width), c, colour);
         return;
@@ -123,6 +125,7 @@ void ImageSurface::Impl::Fill() {
     ApplyFills();
     EndPainter();
     Blank(image_);
+    held_.ForgetAll();
     changed_.TouchAll();
     if (!picture_.isNull()) {
         Touching(picture_.rect());
@@ -140,13 +143,15 @@ void ImageSurface::Impl::ClearSurface() {
     const qsizetype stride = stride_;
     // Pixels that already show the back colour keep what they hold, so that they do not
     // count as changed.
-    for (const QRect& tile : changed_.TakeDrawn(image_))
+    for (const QRect& tile : changed_.TakeDrawn(image_)) {
+        held_.Written(tile);
         for (int y = tile.top(); y <= tile.bottom(); ++y) {
             auto* line = reinterpret_cast<quint32*>(bits + y * stride);
             std::replace_if(
                 line + tile.left(), line + tile.right() + 1,
                 [pixel](quint32 p) { return p != pixel; }, 0u);
         }
+    }
     if (!picture_.isNull()) {
         Touching(picture_.rect());
         Painter().drawImage(QPoint(0, 0), picture_);
@@ -204,6 +209,7 @@ void ImageSurface::Impl::SetDevicePixelRatio(qreal ratio) {
     stride_ = image_.bytesPerLine();
     dpr_ = ratio;
     changed_ = std::move(changed);
+    held_ = HeldFills(image_.size());
     reported_.clear();
     picture_ = QImage();
 }
@@ -302,7 +308,7 @@ void ImageSurface::Impl::FlushDrawing() {
 
 void ImageSurface::Impl::Present(const QRegion& region) {
     // Before the event loop runs nothing would tell when a frame is shown.
-    if (QThread::currentThread()->loopLevel() == 0 || !FramePacer::Paces()) {
+    if (thread_->loopLevel() == 0 || !FramePacer::Paces()) {
         target_.repaint(region);
         return;
     }

@@ -16,17 +16,12 @@ namespace {
 // Past this many dot or ring shapes the caches start afresh.
 constexpr std::size_t MaxRoundShapes = 64;
 
-Shape FromSpans(std::vector<Span> spans) {
-    const QRect bounds = Bounds(spans);
-    return Shape{std::move(spans), bounds};
-}
-
 } // namespace
 
 void ImageSurface::Impl::StrokeLine(float x1, float y1, float x2, float y2, Colour colour) {
     const QPoint a = ToDevice(x1, y1);
     const QPoint b = ToDevice(x2, y2);
-    const int width = static_cast<int>(std::lround(drawWidth_ * dpr_));
+    const int width = RoundHalfAway(drawWidth_ * dpr_);
     // The faces draw the same strokes at every tick: each shape's pixels come from Qt's
     // rasteriser once, and drawing it is then a few row fills that touch only the tiles
     // along it.
@@ -37,7 +32,7 @@ void ImageSurface::Impl::StrokeLine(float x1, float y1, float x2, float y2, Colo
 
 void ImageSurface::Impl::DrawPoint(float x, float y, Colour colour) {
     const QPoint c = ToDevice(x, y);
-    const int w = std::max(1, static_cast<int>(std::lround(drawWidth_ * dpr_)));
+    const int w = std::max(1, RoundHalfAway(drawWidth_ * dpr_));
     // A filled dot exactly w pixels across: the pixels whose centres lie in the disc. The
     // rows go straight into the image: a clock face draws dozens of dots at every tick, and
     // a painter call per row costs many times the row itself.
@@ -54,7 +49,7 @@ void ImageSurface::Impl::DrawPoint(float x, float y, Colour colour) {
             if (w - inset > inset)
                 spans.push_back({j, inset, w - inset});
         }
-        it = dots_.emplace(w, FromSpans(std::move(spans))).first;
+        it = dots_.emplace(w, MakeShape(std::move(spans))).first;
     }
     Queue(it->second, QPoint(c.x() - w / 2, c.y() - w / 2), colour);
 }
@@ -71,12 +66,13 @@ const Shape& ImageSurface::Impl::RingShape(QPoint c, int radius, int width) {
     RingSpans(c, radius, width, [&](int y, int first, int end) {
         spans.push_back({y - c.y(), first - c.x(), end - c.x()});
     });
-    return rings_.emplace(key, FromSpans(std::move(spans))).first->second;
+    return rings_.emplace(key, MakeShape(std::move(spans))).first->second;
 }
 
 void ImageSurface::Impl::ForgetShapes() {
     ApplyFills();
     fills_.ForgetShapes();
+    held_.ForgetAll();
     dots_.clear();
     rings_.clear();
 }
@@ -96,14 +92,15 @@ void ImageSurface::Impl::ApplyFills() {
     uchar* const bits = bits_;
     const qsizetype stride = stride_;
     const int width = image_.width(), height = image_.height();
-    const QRect inside(0, 0, width, height);
-    for (auto f = fills.begin(); f != fills.end(); ++f) {
-        if (f->covered)
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        const FillQueue::Fill& f = fills[i];
+        if (f.covered)
             continue;
-        const quint32 pixel = f->pixel, blank = f->blank;
-        const int ox = f->origin.x(), oy = f->origin.y();
+        const quint32 pixel = f.pixel, blank = f.blank;
+        const int ox = f.origin.x(), oy = f.origin.y();
         // A shape inside the image needs no clipping, row by row.
-        const bool clipped = !inside.contains(f->box);
+        const bool clipped = f.box.left() < 0 || f.box.top() < 0 || f.box.right() >= width ||
+                             f.box.bottom() >= height;
         // The part of a span inside the image, as a row of pixels; false when none is.
         const auto place = [&](const Span& s, quint32*& line, int& first, int& end) {
             const int y = oy + s.y;
@@ -135,37 +132,57 @@ void ImageSurface::Impl::ApplyFills() {
             }
             return x == end || line[x] == pixel;
         };
-        const Span* s = f->shape->spans.data();
-        const Span* const spansEnd = s + f->shape->spans.size();
-        quint32* line = nullptr;
-        int first = 0, end = 0;
-        while (s != spansEnd && (!place(*s, line, first, end) || holds(line, first, end)))
-            ++s;
-        if (s == spansEnd)
-            continue; // a shape drawn again in the colour it has changes nothing
         // Where no other fill of the batch reaches, what this one changes is what the screen
         // is to get: its rows go to the screen as they are, without saving and comparing
         // their tiles.
-        const QRect& box = f->box;
-        const bool alone = std::none_of(fills.begin(), fills.end(), [&](const FillQueue::Fill& g) {
-            return !g.covered && &g != &*f && g.box.left() <= box.right() &&
-                   box.left() <= g.box.right() && g.box.top() <= box.bottom() &&
-                   box.top() <= g.box.bottom();
-        });
+        const QRect& box = f.box;
+        const auto aloneInBatch = [&] {
+            return std::none_of(fills.begin(), fills.end(), [&](const FillQueue::Fill& g) {
+                return !g.covered && &g != &f && g.box.left() <= box.right() &&
+                       box.left() <= g.box.right() && g.box.top() <= box.bottom() &&
+                       box.top() <= g.box.bottom();
+            });
+        };
+        int alone = -1; // not known until a row changes
         int top = height, bottom = -1, left = width, right = -1;
-        for (; s != spansEnd; ++s) {
-            if (!place(*s, line, first, end) || holds(line, first, end))
-                continue;
-            const int y = oy + s->y;
-            if (alone) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-                left = std::min(left, first);
-                right = std::max(right, end - 1);
-            } else {
-                changed_.TouchRow(image_, y, first, end);
+        held_.Look(i, f);
+        const std::vector<Shape::Band>& bands = f.shape->bands;
+        for (std::size_t b = 0; b < bands.size(); ++b) {
+            QRect bandBox = bands[b].bounds.translated(f.origin);
+            if (clipped) {
+                bandBox &= QRect(0, 0, width, height);
+                if (bandBox.isEmpty())
+                    continue;
             }
-            std::fill(line + first, line + end, pixel);
+            if (held_.Holds(b, bandBox))
+                continue;
+            bool changed = false;
+            quint32* line = nullptr;
+            int first = 0, end = 0;
+            for (std::size_t k = bands[b].first; k < bands[b].end; ++k) {
+                const Span& s = f.shape->spans[k];
+                if (!place(s, line, first, end) || holds(line, first, end))
+                    continue;
+                if (!changed) {
+                    changed = true;
+                    held_.Writing();
+                    if (alone < 0)
+                        alone = aloneInBatch();
+                }
+                const int y = oy + s.y;
+                if (alone) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, first);
+                    right = std::max(right, end - 1);
+                } else {
+                    changed_.TouchRow(image_, y, first, end);
+                }
+                held_.WrittenRow(y, first, end);
+                std::fill(line + first, line + end, pixel);
+            }
+            if (!changed)
+                held_.SeenToHold(b);
         }
         if (bottom >= 0) {
             const QRect drawn(QPoint(left, top), QPoint(right, bottom));

@@ -7,6 +7,7 @@
 #include "platform/forms/fill_queue.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/frame_pacer.h"
+#include "platform/forms/held_fills.h"
 #include "platform/forms/image_surface.h"
 #include "platform/forms/stroke_cache.h"
 
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QThread>
 #include <QWidget>
 #include <array>
 #include <map>
@@ -53,12 +55,14 @@ class ImageSurface::Impl {
     ChangedTiles changed_;
     StrokeCache strokes_;
     FillQueue fills_;
+    HeldFills held_;
     // Changed rectangles found as the fills were drawn, for the next flush.
     std::vector<QRect> reported_;
     std::map<int, Shape> dots_;                 // per width in device pixels
     std::map<std::array<int, 4>, Shape> rings_; // per centre, radius and width
     std::vector<QRect> flushed_; // the rectangles of the last flush, kept for their capacity
     QWidget& target_;
+    QThread* thread_; // where the surface draws, looked up once: every drawing asks it
     std::unique_ptr<QPainter> painter_;
     FontSpec fontSpec_;
     QFont font_;

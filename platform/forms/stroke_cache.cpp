@@ -45,20 +45,36 @@ std::vector<Span> Rasterise(QPoint delta, int width) {
     return spans;
 }
 
-} // namespace
-
-QRect Bounds(const std::vector<Span>& spans) {
-    if (spans.empty())
-        return {};
-    int left = spans.front().x0, right = spans.front().x1;
-    int top = spans.front().y, bottom = top;
-    for (const Span& s : spans) {
-        left = std::min(left, s.x0);
-        right = std::max(right, s.x1);
-        top = std::min(top, s.y);
-        bottom = std::max(bottom, s.y);
+// The rectangle around spans [first, end).
+QRect Around(const std::vector<Span>& spans, std::size_t first, std::size_t end) {
+    int left = spans[first].x0, right = spans[first].x1;
+    int top = spans[first].y, bottom = top;
+    for (std::size_t i = first; i < end; ++i) {
+        left = std::min(left, spans[i].x0);
+        right = std::max(right, spans[i].x1);
+        top = std::min(top, spans[i].y);
+        bottom = std::max(bottom, spans[i].y);
     }
     return QRect(QPoint(left, top), QPoint(right - 1, bottom));
+}
+
+} // namespace
+
+Shape MakeShape(std::vector<Span> spans) {
+    Shape shape;
+    if (!spans.empty()) {
+        shape.bounds = Around(spans, 0, spans.size());
+        for (std::size_t first = 0; first < spans.size();) {
+            const int bandTop = spans[first].y;
+            std::size_t end = first;
+            while (end < spans.size() && spans[end].y < bandTop + Shape::BandRows)
+                ++end;
+            shape.bands.push_back({first, end, Around(spans, first, end)});
+            first = end;
+        }
+    }
+    shape.spans = std::move(spans);
+    return shape;
 }
 
 std::uint64_t StrokeCache::Key(QPoint delta, int width) {
@@ -74,9 +90,7 @@ const Shape& StrokeCache::Spans(QPoint delta, int width) {
         return it->second;
     if (Full())
         spans_.clear();
-    std::vector<Span> spans = Rasterise(delta, width);
-    const QRect bounds = Bounds(spans);
-    return spans_.emplace(key, Shape{std::move(spans), bounds}).first->second;
+    return spans_.emplace(key, MakeShape(Rasterise(delta, width))).first->second;
 }
 
 } // namespace plat

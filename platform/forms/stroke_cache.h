@@ -15,14 +15,21 @@ struct Span {
 };
 
 // The pixels of a shape drawn in one colour, row by row from top to bottom, and the
-// rectangle around them, both relative to the point the shape is drawn at.
+// rectangle around them, both relative to the point the shape is drawn at. The rows go in
+// bands of a few, each with the rectangle around its spans, for checking a band at once.
 struct Shape {
+    struct Band {
+        std::size_t first, end; // its spans
+        QRect bounds;
+    };
+    static constexpr int BandRows = 16;
     std::vector<Span> spans;
     QRect bounds;
+    std::vector<Band> bands;
 };
 
-// The rectangle around the spans.
-QRect Bounds(const std::vector<Span>& spans);
+// The shape of these spans, which go from the top row down.
+Shape MakeShape(std::vector<Span> spans);
 
 // The pixels of straight strokes, worked out once by Qt's rasteriser for each shape (the
 // offset from start to end and the pen width) and reused. The faces draw the same strokes

@@ -20,6 +20,14 @@ inline float PixelsToTwips(float pixels) {
 inline int TwipsToWholePixels(float twips) {
     return static_cast<int>(std::lround(twips / TwipsPerPixel));
 }
+// Rounds half away from zero, as std::lround does, without its library call: the surface
+// rounds every point it draws. Exact for what an int holds, since a double less its whole
+// part is exact.
+inline int RoundHalfAway(double v) {
+    const int whole = static_cast<int>(v); // toward zero
+    const double rest = v - whole;
+    return whole + (rest >= 0.5) - (rest <= -0.5);
+}
 // A point size as a pixel size at 96 DPI (8.25 pt is 11 px).
 inline float PointsToPixels(float points) {
     return points * TwipsPerPoint / TwipsPerPixel;

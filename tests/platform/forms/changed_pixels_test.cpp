@@ -131,4 +131,44 @@ TEST_F(ChangedPixelsTest, AFaceDrawnWholeAgainSendsOnlyWhatEndsChanged) {
     EXPECT_EQ(formtest::Shot(form), formtest::Shot(single));
 }
 
+// A dot drawn at every tick over pixels that hold it is not looked at again; whatever
+// covers it in the meantime, drawn at another place in the handler or otherwise, brings
+// it back at the next tick.
+TEST_F(ChangedPixelsTest, ADotDrawnAtEveryTickComesBackOverWhatCoveredIt) {
+    const QColor yellow(255, 255, 0);
+    const auto dot = [&] {
+        form.SetDrawWidth(10);
+        form.DrawPoint(150, 150, {255, 255, 0}); // 10,10 in pixels, under the first line
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> cover;
+    };
+    const Case cases[] = {
+        {"a line in the back colour", [&] { form.DrawLine(0, 150, 600, 150, Grey); }},
+        {"a dot of another width",
+         [&] {
+             form.SetDrawWidth(14);
+             form.DrawPoint(150, 150, {255, 0, 0});
+         }},
+        {"printed text", [&] { form.PrintText({std::string("MMMM")}, true); }},
+        {"a clear", [&] { form.ClearSurface(); }},
+    };
+    Painted(dot);
+    const int whole = formtest::CountIs(formtest::Shot(form), yellow);
+    ASSERT_GT(whole, 60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Painted(dot);
+        Painted([&] {
+            dot();
+            c.cover();
+        });
+        ASSERT_LT(formtest::CountIs(formtest::Shot(form), yellow), whole) << "covered";
+        Painted(dot);
+        EXPECT_EQ(formtest::CountIs(formtest::Shot(form), yellow), whole);
+        Painted([&] { form.ClearSurface(); });
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The persistent surface: aliased drawing that erases exactly, pen widths, clearing, and
 // the back colour rule the painters rely on.
+#include "platform/forms/units.h"
 #include "platform/runtime/surface.h"
 #include "support/forms_fixture.h"
 
@@ -105,3 +106,26 @@ TEST_F(SurfaceTest, DrawingSurvivesTheWindowBeingResized) {
 }
 
 } // namespace
+
+// The surface rounds its points without the library: halves and the doubles just short of
+// them must land where std::lround puts them, or a shape would stand a pixel off.
+TEST(Units, RoundingHalfAwayFromZeroIsTheLibrarys) {
+    const double values[] = {0.0,
+                             0.5,
+                             -0.5,
+                             1.5,
+                             -1.5,
+                             2.5,
+                             -2.5,
+                             0.49999999999999994,
+                             -0.49999999999999994,
+                             2.4999999999999996,
+                             1e9 + 0.5,
+                             -1e9 - 0.5,
+                             396.0,
+                             1980.0 / 15,
+                             13.333333333333334,
+                             -7.666666666666667};
+    for (double v : values)
+        EXPECT_EQ(plat::RoundHalfAway(v), std::lround(v)) << v;
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/forms/fill_queue.h"
+
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <vector>
+
+namespace plat {
+
+// Which bands of a batch's fills are known to hold their colour already. A face draws the
+// same shapes at the same places at every tick, most of them over pixels that hold them:
+// a band seen to hold is not looked at again, for the fill at the same place in the next
+// batches, until a write reaches a tile under it.
+class HeldFills {
+  public:
+    explicit HeldFills(QSize imageSize);
+
+    // Pixels inside `rect` (image pixels, inside the image) are written.
+    void Written(const QRect& rect);
+    // Pixels [first, end) of row y, inside the image, are written.
+    void WrittenRow(int y, int first, int end) {
+        const std::size_t row = static_cast<std::size_t>(y / Size) * columns_;
+        for (int x = first / Size; x <= (end - 1) / Size; ++x)
+            written_[row + static_cast<std::size_t>(x)] = stamp_;
+    }
+    // Every pixel may have changed, or the shapes are made anew.
+    void ForgetAll() { validFrom_ = ++stamp_; }
+
+    // The fill at `index` of its batch, which holds pixels as the surface draws it.
+    void Look(std::size_t index, const FillQueue::Fill& fill);
+    // Whether band `band` of the fill looked at (placed at `box`, clipped to the image)
+    // holds its colour since it was last seen to.
+    bool Holds(std::size_t band, const QRect& box) const {
+        const std::uint64_t seen = looked_->bands[band];
+        return seen > validFrom_ && Untouched(box, seen);
+    }
+    void SeenToHold(std::size_t band) { looked_->bands[band] = ++stamp_; }
+    // A write that follows stamps the tiles after all that was seen so far.
+    void Writing() { ++stamp_; }
+
+  private:
+    static constexpr int Size = 8; // pixels across a tile: less than the gap between the dial's dots
+    bool Untouched(const QRect& box, std::uint64_t since) const;
+
+    struct Seen {
+        const Shape* shape = nullptr;
+        QPoint origin;
+        quint32 pixel = 0, blank = 0;
+        std::vector<std::uint64_t> bands; // when each was seen to hold, or 0
+    };
+    std::size_t columns_;
+    std::vector<std::uint64_t> written_; // per tile, the stamp of its last write
+    std::vector<Seen> seen_;             // per place in a batch
+    Seen* looked_ = nullptr;
+    std::uint64_t stamp_ = 1;
+    std::uint64_t validFrom_ = 1; // what was seen before it no longer counts
+};
+
+} // namespace plat
