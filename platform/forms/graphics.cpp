@@ -23,22 +23,6 @@ namespace plat {
 
 namespace {
 
-// The window's own image that a painter paints on, of the same pixels and unscaled, with
-// where the painted widget's (0, 0) lies on it; null on any other device.
-QImage* WindowImage(QPainter& p, QPoint& offset) {
-    QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image ||
-        p.deviceTransform().type() > QTransform::TxTranslate)
-        return nullptr;
-    auto* window = static_cast<QImage*>(device);
-    if ((window->format() != QImage::Format_RGB32 &&
-         window->format() != QImage::Format_ARGB32_Premultiplied) ||
-        window->devicePixelRatio() != 1)
-        return nullptr;
-    offset = p.deviceTransform().map(QPoint(0, 0));
-    return window;
-}
-
 // A window-less control drawn above the surface; clicks pass through to the form.
 class GraphicWidget : public QWidget {
   public:
@@ -62,19 +46,7 @@ class ShapeWidget : public GraphicWidget {
     // instructions, copying what it made of the same pixels a few hundred.
     void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
-        QPoint offset;
-        QImage* window = WindowImage(p, offset);
-        if (!window) {
-            paint_(p);
-            return;
-        }
-        const QRect box = rect().translated(offset) & window->rect();
-        const QRegion painted = event->region().translated(offset) & box;
-        if (over_.Repeat(*window, box, painted))
-            return;
-        over_.Before(*window, box, painted);
-        paint_(p);
-        over_.After(*window);
+        over_.Paint(p, rect(), event->region(), [&] { paint_(p); });
     }
 
   private:

@@ -4,6 +4,7 @@
 #include "platform/forms/caption_fit.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
+#include "platform/forms/painted_over.h"
 #include "platform/forms/pictures.h"
 #include "platform/forms/widget_access.h"
 #include "platform/forms/widget_looks.h"
@@ -47,9 +48,21 @@ class ClickableLabel : public QLabel {
         if (!(now == drawn_)) {
             drawn_ = now;
             Redraw();
+            over_.Forget();
+            paintedOnce_ = false;
         }
         if (!cache_.isNull()) {
-            QPainter(this).drawImage(QPoint(0, 0), cache_);
+            // A label painted again with what it showed, such as the name under a clock's
+            // dial wherever a hand passes over it, most often paints over the same pixels:
+            // what it made of them is kept from its second painting on.
+            QPainter p(this);
+            const auto paint = [&] { p.drawImage(QPoint(0, 0), cache_); };
+            if (paintedOnce_) {
+                over_.Paint(p, rect(), event->region(), paint);
+            } else {
+                paint();
+                paintedOnce_ = true;
+            }
             return;
         }
         QLabel::paintEvent(event);
@@ -119,6 +132,8 @@ class ClickableLabel : public QLabel {
     std::function<void()> clicked_;
     bool border_ = false;
     QImage cache_; // null when the label draws its text itself
+    PaintedOver over_;
+    bool paintedOnce_ = false; // the picture as it is now
     Looks drawn_;
 };
 

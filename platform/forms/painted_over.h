@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace plat {
 
@@ -14,6 +17,13 @@ namespace plat {
 // own image, in its device pixels.
 class PaintedOver {
   public:
+    // Paints a widget's `painted` region (its own pixels) with `paint`, on the painter `p`
+    // of the widget, or copies what `paint` made there before where it can.
+    void Paint(QPainter& p, const QRect& widget, const QRegion& painted,
+               const std::function<void()>& paint);
+    // What the painting makes has changed: the next one paints.
+    void Forget() { box_ = QRect(); }
+
     // Sets the pixels inside `painted` (within `box`, the control's rectangle) to what the
     // painting made of them, when each holds what it held under that painting; false, and
     // nothing set, otherwise.
@@ -28,8 +38,12 @@ class PaintedOver {
     }
     QRect box_;
     std::vector<quint32> under_, made_;
-    std::vector<bool> known_;
+    std::vector<unsigned char> known_; // whether under_ and made_ hold the pixel
     QRegion painting_;
 };
+
+// The window's own image that a painter paints on, of the same pixels and unscaled, with
+// where the painted widget's (0, 0) lies on it; null on any other device.
+QImage* WindowImage(QPainter& p, QPoint& offset);
 
 } // namespace plat

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A line control shows the pixels Qt's painter draws for it, wherever it is moved, and
-// leaves nothing where it was, over the surface and over a shape: its pixels are kept from
-// one drawing, only the pixels along it are painted again, and the shape is painted again
-// there by copying what it made of the same pixels.
+// leaves nothing where it was, over the surface, a label and a shape: its pixels are kept
+// from one drawing, only the pixels along it are painted again, and the label and the shape
+// are painted again there by copying what they made of the same pixels.
 #include "platform/forms/graphics.h"
+#include "platform/forms/label.h"
 #include "support/forms_fixture.h"
 
 #include <QPainter>
@@ -37,8 +38,15 @@ class LineForm : public formtest::PlainForm {
         SetDrawWidth(6);
         DrawLine(0, 1500, 6000, 1500, plat::Colour{0, 0, 255});
     }
-    // Under the lines' pivot, a clock's hub: antialiased, its pixels mixed with those
-    // under it.
+    // Under the lines' pivot, a name in a transparent label and a clock's hub: both
+    // antialiased, their pixels mixed with those under them.
+    plat::Label Name{*this,
+                     {.place = {1800, 1950, 2700, 600},
+                      .caption = "Brunalda",
+                      .font = plat::FontSpec{.name = "Arial", .size = 18, .italic = true},
+                      .foreColor = {0, 0, 255},
+                      .border = true,
+                      .alignment = plat::Alignment::Centre}};
     plat::Shape Hub{*this,
                     {.place = {2880, 2130, 255, 255},
                      .shape = plat::ShapeKind::Circle,
