@@ -2,7 +2,7 @@
 #include "keys.h"
 #include "pandeo/engine/calcolatrice_piattaforma.h"
 #include "platform/runtime/failure.h"
-#include "variante.h"
+#include "variant_words.h"
 
 #include <gtest/gtest.h>
 #include <map>
