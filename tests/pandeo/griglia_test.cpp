@@ -11,9 +11,9 @@
 
 namespace {
 
-using pandeotest::Window;
 using pandeotest::Grey;
 using pandeotest::PrintArea;
+using pandeotest::Window;
 
 // A printed number: where its ink begins and ends, left to right.
 struct PrintedNumber {

@@ -7,8 +7,8 @@
 namespace {
 
 using pandeotest::Click;
-using pandeotest::Window;
 using pandeotest::PrintArea;
+using pandeotest::Window;
 
 TEST(Keypad, KeySequencesThroughTheButtonsShowTheirReadout) {
     const struct {
