@@ -3,7 +3,7 @@
 """The suite's whole-program figures against their anchors, in one interleaved series.
 
 Usage: table.py [--tools DIR] [--build DIR] [--rounds N] [-T S] [--cpus PROG,SERVER]
-                [--frames K] [--skip-callgrind] [--json FILE]
+                [--frames K] [--skip-callgrind] [--json FILE] [--only KIND:NAME,...]
 
 DIR is the folder of the measurement tools (first_frame.py, steady_cost.py, xkit.py); by
 default the build's MEASUREMENT_TOOLS cache variable.
@@ -19,6 +19,7 @@ the clock and with no bus or sound server to reach. Instructions per tick come f
 callgrind run of each program at the end.
 """
 import argparse
+import collections
 import json
 import os
 import shutil
@@ -207,6 +208,8 @@ def main():
     ap.add_argument("--frames", type=int, default=5, help="first frames per program per round")
     ap.add_argument("--skip-callgrind", action="store_true")
     ap.add_argument("--json", help="write every run here too")
+    ap.add_argument("--only", help="run only these jobs, e.g. x11:dravino,x11:plain,hog:dravino"
+                    " (kinds: x11, hog, wl, frame); the other figures read n/a")
     args = ap.parse_args()
     args.tools = args.tools or cached_tools(args.build)
     if not args.tools:
@@ -224,7 +227,13 @@ def main():
         ("frame", "minimal"), ("frame", "xclock"),
         ("frame", "minimal_full"), ("x11", "minimal_full"),
     ]
-    results = {job: [] for job in jobs}
+    if args.only:
+        wanted = {tuple(j.split(":", 1)) for j in args.only.split(",")}
+        unknown = wanted - set(jobs)
+        if unknown:
+            raise SystemExit("no such job: " + ", ".join("%s:%s" % j for j in sorted(unknown)))
+        jobs = [j for j in jobs if j in wanted]
+    results = collections.defaultdict(list)  # a figure not run reads n/a
     for r in range(args.rounds):
         order = jobs[r % len(jobs):] + jobs[:r % len(jobs)]
         if r % 2:
