@@ -29,24 +29,33 @@ int MixedBlocks(const QImage& image, const QRect& area) {
     return mixed;
 }
 
-TEST(RatioChange, TheSurfaceFollowsTheScreensRatio) {
-    QScreen* uno = Screen("uno");
-    QScreen* due = Screen("due");
-    ASSERT_TRUE(uno && due) << "runs on the two screens of two_screens.json";
-    fakes::TestServices svc;
-    formtest::PlainForm form(svc.services);
-    support::WidgetOf(form).setScreen(uno);
-    form.Show();
-    form.SetForeColor(plat::Colour{0, 0, 0});
-    form.DrawLine(1500, 1500, 4500, 1500); // before the move, 100 to 300 pixels across
-    ASSERT_EQ(support::WidgetOf(form).devicePixelRatioF(), 1.0);
+// A plain form on the screen of ratio 1, with a line drawn 100 to 300 pixels across, then
+// moved to the screen of ratio 2.
+class RatioChange : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QScreen* uno = Screen("uno");
+        QScreen* due = Screen("due");
+        ASSERT_TRUE(uno && due) << "runs on the two screens of two_screens.json";
+        support::WidgetOf(form).setScreen(uno);
+        form.Show();
+        form.SetForeColor(plat::Colour{0, 0, 0});
+        form.DrawLine(1500, 1500, 4500, 1500);
+        ASSERT_EQ(support::WidgetOf(form).devicePixelRatioF(), 1.0);
 
-    support::WidgetOf(form).windowHandle()->setScreen(due);
-    support::WidgetOf(form).move(due->geometry().topLeft() + QPoint(20, 20));
-    formtest::Pump(30);
-    ASSERT_EQ(support::WidgetOf(form).devicePixelRatioF(), 2.0);
+        support::WidgetOf(form).windowHandle()->setScreen(due);
+        support::WidgetOf(form).move(due->geometry().topLeft() + QPoint(20, 20));
+        formtest::Pump(30);
+        ASSERT_EQ(support::WidgetOf(form).devicePixelRatioF(), 2.0);
+    }
+
+    fakes::TestServices svc;
+    formtest::PlainForm form{svc.services};
+};
+
+TEST_F(RatioChange, TheSurfaceFollowsTheScreensRatio) {
     form.SetFont({.name = "MS Sans Serif", .size = 12, .bold = false});
-    form.PrintText({std::string("Calendario perpetuo")}, true); // after it
+    form.PrintText({std::string("Calendario perpetuo")}, true); // after the move
 
     const QImage shot = formtest::Shot(form);
     ASSERT_EQ(shot.size(), support::WidgetOf(form).size() * 2);
@@ -56,21 +65,7 @@ TEST(RatioChange, TheSurfaceFollowsTheScreensRatio) {
 }
 
 // What was drawn before the move is drawing of the form still: clearing takes it away.
-TEST(RatioChange, ClearingAfterTheMoveWipesWhatWasDrawnBefore) {
-    QScreen* uno = Screen("uno");
-    QScreen* due = Screen("due");
-    ASSERT_TRUE(uno && due) << "runs on the two screens of two_screens.json";
-    fakes::TestServices svc;
-    formtest::PlainForm form(svc.services);
-    support::WidgetOf(form).setScreen(uno);
-    form.Show();
-    form.SetForeColor(plat::Colour{0, 0, 0});
-    form.DrawLine(1500, 1500, 4500, 1500);
-
-    support::WidgetOf(form).windowHandle()->setScreen(due);
-    support::WidgetOf(form).move(due->geometry().topLeft() + QPoint(20, 20));
-    formtest::Pump(30);
-    ASSERT_EQ(support::WidgetOf(form).devicePixelRatioF(), 2.0);
+TEST_F(RatioChange, ClearingAfterTheMoveWipesWhatWasDrawnBefore) {
     ASSERT_EQ(formtest::Shot(form).pixelColor(400, 200), QColor(0, 0, 0));
     form.ClearSurface();
     EXPECT_EQ(formtest::Shot(form).pixelColor(400, 200), QColor(192, 192, 192));
