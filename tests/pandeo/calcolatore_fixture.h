@@ -2,7 +2,6 @@
 #pragma once
 
 #include "pandeo/window/calcolatore.h"
-#include "support/dates.h"
 #include "support/forms_fixture.h"
 
 #include <QImage>

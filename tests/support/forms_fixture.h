@@ -3,6 +3,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/timer.h"
+#include "support/dates.h"
 #include "support/pixel_count.h"
 #include "support/test_services.h"
 #include "support/twips.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "support/dates.h"
 #include "support/forms_fixture.h"
 #include "velmo/app/co.h"
 #include "velmo/app/form1.h"
