@@ -45,9 +45,13 @@ void TickOrologio::Orologio() {
         campi_.SecondiGiorno = servizi_.SecondsSinceMidnight();
         ora = ScomponiSecondi(campi_.SecondiGiorno);
     } while (!ora);
+    const bool nuovaOra = campi_.Lettura.empty() || !(campi_.Ora == *ora);
     campi_.Ora = *ora;
 
-    campi_.Lettura = TestoLettura(campi_.Ora);
+    // The readout is the shown second in words: worded again only when that changes, as
+    // the tick comes every millisecond.
+    if (nuovaOra)
+        campi_.Lettura = TestoLettura(campi_.Ora);
     if (passi_.ScriviLettura)
         passi_.ScriviLettura(campi_.Lettura);
     campi_.Angoli = AngoliLancette(campi_.Ora, campi_.PiGreco);
