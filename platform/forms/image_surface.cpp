@@ -47,6 +47,9 @@ void ShowRow(quint32* to, const quint32* from, int n, quint32 back) {
         to[x] = from[x] ? from[x] : back;
 }
 
+// Pixels of a rectangle shown without looking up its tiles.
+constexpr int SmallRect = 64 * 64;
+
 QSize ScreenPixels() {
     QSize size(800, 600);
     for (const QScreen* screen : QGuiApplication::screens())
@@ -247,7 +250,18 @@ void ImageSurface::Impl::PaintOnto(QPainter& painter, const QRect& rect) {
             const quint32 back = BackPixel();
             // Tiles never drawn on hold the back colour: they are filled with it, not read,
             // so that a first frame of the whole screen does not read in a screen of zeros.
+            // The small rectangles of a tick are copied as they are: looking up their tiles
+            // row by row costs more than reading the few pixels never drawn.
             const int left = target.left() - offset.x(), right = left + target.width();
+            if (target.width() * target.height() <= SmallRect) {
+                for (int y = target.top(); y <= target.bottom(); ++y) {
+                    ShowRow(reinterpret_cast<quint32*>(to), reinterpret_cast<const quint32*>(from),
+                            target.width(), back);
+                    to += windowStride;
+                    from += stride_;
+                }
+                return;
+            }
             for (int y = target.top(); y <= target.bottom(); ++y) {
                 const int row = y - offset.y();
                 auto* shown = reinterpret_cast<quint32*>(to);
