@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -64,15 +66,25 @@ class LineWidget : public GraphicWidget {
         setGeometry(parent->rect());
     }
     QRect Bounds() const override { return cover_.boundingRect(); }
-    // The line has moved, and lies within `cover` now.
+    // The line has moved, and lies within `cover` now. A handler sets its ends one by one:
+    // where it stood between them is never shown, so the repainting waits until the
+    // handler is done, just before the painting.
     void Moved(const QRegion& cover) {
-        update(cover_ + cover);
-        cover_ = cover;
-        pixels_.reset();
+        moved_ = cover;
+        if (!waiting_)
+            QCoreApplication::postEvent(this, new QEvent(MovedEvent()));
+        waiting_ = true;
     }
 
   protected:
+    bool event(QEvent* event) override {
+        if (event->type() != MovedEvent())
+            return GraphicWidget::event(event);
+        Repaint();
+        return true;
+    }
     void paintEvent(QPaintEvent* event) override {
+        Repaint();
         if (!event->region().intersects(cover_))
             return;
         QPainter p(this);
@@ -88,6 +100,19 @@ class LineWidget : public GraphicWidget {
     }
 
   private:
+    static QEvent::Type MovedEvent() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    // What the line covered and what it covers now are painted again.
+    void Repaint() {
+        if (!waiting_)
+            return;
+        waiting_ = false;
+        update(cover_ + moved_);
+        cover_ = moved_;
+        pixels_.reset();
+    }
     QPointF From() const { return {TwipsToPixels(line_.x1), TwipsToPixels(line_.y1)}; }
     QPointF To() const { return {TwipsToPixels(line_.x2), TwipsToPixels(line_.y2)}; }
     QPen Pen() const {
@@ -117,6 +142,8 @@ class LineWidget : public GraphicWidget {
 
     const LineLayout& line_;
     QRegion cover_;
+    QRegion moved_;        // the cover where it was last moved to
+    bool waiting_ = false; // for its repainting
     LinePixelCache pixelsMade_;
     std::shared_ptr<const LinePixels> pixels_; // null until painted where it stands now
 };
