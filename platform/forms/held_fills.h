@@ -42,7 +42,8 @@ class HeldFills {
     void Writing() { ++stamp_; }
 
   private:
-    static constexpr int Size = 8; // pixels across a tile: less than the gap between the dial's dots
+    // Pixels across a tile: fewer than lie between two dots of a clock's dial.
+    static constexpr int Size = 8;
     bool Untouched(const QRect& box, std::uint64_t since) const;
 
     struct Seen {
