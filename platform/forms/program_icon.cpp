@@ -2,6 +2,7 @@
 #include "platform/forms/program_icon.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 
 namespace plat::detail {
@@ -9,8 +10,11 @@ namespace plat::detail {
 void ShowProgramIcon() {
     if (!QApplication::windowIcon().isNull())
         return;
-    QApplication::setWindowIcon(
-        QIcon(QStringLiteral(":/icone/%1.svg").arg(QApplication::applicationName())));
+    // A program built without its icon (a test, a benchmark) keeps the display's default,
+    // rather than asking the picture reader for a file that is not there.
+    const QString icon = QStringLiteral(":/icone/%1.svg").arg(QApplication::applicationName());
+    if (QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
 }
 
 } // namespace plat::detail
