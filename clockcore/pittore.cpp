@@ -3,7 +3,9 @@
 
 #include "platform/runtime/conversions.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace clockcore {
 namespace {
@@ -24,9 +26,45 @@ void Lancetta(plat::Surface& s, const CampiOrologio& c, const Scarto& p, plat::C
                static_cast<float>(c.CentroX + p.dx), static_cast<float>(c.CentroY - p.dy), colore);
 }
 
-void Punto(plat::Surface& s, const CampiOrologio& c, double raggio, double a, plat::Colour colore) {
-    s.DrawPoint(static_cast<float>(c.CentroX + std::cos(a) * raggio),
-                static_cast<float>(c.CentroY + std::sin(a) * raggio), colore);
+// The cosine and sine of a dial dot's angle.
+struct Direzione {
+    double cos = 0, sin = 0;
+};
+
+// The directions of the 60 dots and of the 12 hour dots, which depend on pi alone.
+struct DirezioniQuadrante {
+    double pi = 0;
+    std::array<Direzione, 60> punti;
+    std::array<Direzione, 12> ore;
+};
+
+DirezioniQuadrante Calcola(double pi) {
+    DirezioniQuadrante d;
+    d.pi = pi;
+    for (int i = 1; i <= 60; ++i) {
+        const double a = pi * (i / 30.0);
+        d.punti[i - 1] = {std::cos(a), std::sin(a)};
+    }
+    for (int i = 1; i <= 12; ++i) {
+        const double a = pi * (i / 6.0);
+        d.ore[i - 1] = {std::cos(a), std::sin(a)};
+    }
+    return d;
+}
+
+// Every tick sets pi to the same value, so the 72 sines and cosines of the dial, worked out
+// by the same expressions, are the same each millisecond: they are worked out once.
+const DirezioniQuadrante& DirezioniPer(double pi, std::optional<DirezioniQuadrante>& altre) {
+    static const DirezioniQuadrante solite = Calcola(4 * std::atan(1.0));
+    if (pi == solite.pi)
+        return solite;
+    return altre.emplace(Calcola(pi));
+}
+
+void Punto(plat::Surface& s, const CampiOrologio& c, double raggio, Direzione d,
+           plat::Colour colore) {
+    s.DrawPoint(static_cast<float>(c.CentroX + d.cos * raggio),
+                static_cast<float>(c.CentroY + d.sin * raggio), colore);
 }
 
 int ParteCasuale(plat::Services& servizi) {
@@ -75,19 +113,20 @@ void Quadrante(plat::Surface& s, plat::Services& servizi, const ModelloOrologio&
     s.SetDrawWidth(m.PennaQuadrante);
     s.SetBackColor(m.Sfondo);
 
-    for (int i = 1; i <= 60; ++i)
-        Punto(s, c, m.RaggioQuadrante, c.PiGreco * (i / 30.0), m.ColorePunti);
+    std::optional<DirezioniQuadrante> altre;
+    const DirezioniQuadrante& direzioni = DirezioniPer(c.PiGreco, altre);
+    for (const Direzione& d : direzioni.punti)
+        Punto(s, c, m.RaggioQuadrante, d, m.ColorePunti);
 
     if (m.RaggioAnello)
         s.DrawCircle(static_cast<float>(c.CentroX), static_cast<float>(c.CentroY), *m.RaggioAnello,
                      m.ColoreAnello);
 
-    for (int i = 1; i <= 12; ++i) {
-        const double a = c.PiGreco * (i / 6.0);
+    for (const Direzione& d : direzioni.ore) {
         const int r = ParteCasuale(servizi);
         const int g = ParteCasuale(servizi);
         const int b = ParteCasuale(servizi);
-        Punto(s, c, m.RaggioQuadrante, a, plat::RgbColour(r, g, b));
+        Punto(s, c, m.RaggioQuadrante, d, plat::RgbColour(r, g, b));
     }
 }
 
