@@ -4,8 +4,8 @@
 // the instructions of a tick with its painting and flushing under callgrind
 // (callgrind_finestra.sh). Runs on the platform Qt is given (offscreen by default).
 #include "alarm/digitale.h"
-#include "support/test_services.h"
 #include "platform/runtime/datetime.h"
+#include "support/test_services.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 6000;
-    fakes::TestServices svc;
+    support::TestServices svc;
     svc.clock.now = {45000 + plat::TimeSerial(9, 5, 0)};
     allarme::Digitale f(svc.services, allarme::Dravino);
     f.Show();

@@ -7,4 +7,4 @@ set -euo pipefail
 build="${1:?usage: callgrind_form1.sh BUILD_DIR [TICKS]}"
 ticks="${2:-300}"
 exec "$(dirname "$0")/../callgrind_per_tick.sh" "$build/bench/velmo/velmo_form1_ripetuta" \
-  '(anonymous namespace)::Tick(fakes::TestServices&, velmo::Form1&)' "$ticks"
+  '(anonymous namespace)::Tick(support::TestServices&, velmo::Form1&)' "$ticks"

@@ -16,7 +16,7 @@
 namespace {
 
 struct Velmo {
-    fakes::TestServices svc;
+    support::TestServices svc;
     velmo::CO co{svc.services};
     velmo::Form1 form{svc.services, co};
     Velmo() {

@@ -16,7 +16,7 @@
 namespace {
 
 // One tick and its painting: the function callgrind counts inside.
-[[gnu::noinline]] void Tick(fakes::TestServices& svc, velmo::Form1& f) {
+[[gnu::noinline]] void Tick(support::TestServices& svc, velmo::Form1& f) {
     svc.clock.Advance(1);
     f.Dispatch(f.Timer1.onTimer);
     QCoreApplication::processEvents();
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 300;
-    fakes::TestServices svc;
+    support::TestServices svc;
     svc.clock.now = {plat::TimeSerial(9, 41, 7)};
     velmo::CO co(svc.services);
     velmo::Form1 f(svc.services, co);

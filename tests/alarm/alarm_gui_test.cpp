@@ -47,13 +47,13 @@ bool SamePixels(const QImage& a, const QImage& b) {
 // The readout as the window draws it at a time of day, rendered here offscreen by the
 // same window on test services, and where it stands in the maximised window.
 QImage ReadoutAt(QTime ora, QRect* posto) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     svc.clock.now = support::DateAt(2023, 3, 15, ora.hour(), ora.minute(), ora.second());
     svc.events.onYield = [] { return std::int16_t{-1}; };
     allarme::Digitale f(svc.services, allarme::Dravino);
     f.Show();
     f.Timer1.SetEnabled(false);
-    formtest::Tick(f, f.Timer1);
+    support::Tick(f, f.Timer1);
     *posto = support::WidgetOf(f.Label2).geometry();
     return support::WidgetOf(f).grab(*posto).toImage();
 }
@@ -74,7 +74,8 @@ bool ShowsTheTime(const QImage& shot, const allarme::Costruzione& c, const QDate
 
 // The same on screenshots taken now, a few times over: on a loaded machine a readout may
 // reach the screen late.
-bool ScreenShowsTheTime(gui::XSession& x, const allarme::Costruzione& c, QImage* shot = nullptr) {
+bool ScreenShowsTheTime(support::XSession& x, const allarme::Costruzione& c,
+                        QImage* shot = nullptr) {
     for (int volta = 0; volta < 3; ++volta) {
         const QDateTime prima = QDateTime::currentDateTime();
         const QImage schermo = x.Screenshot();
@@ -82,7 +83,7 @@ bool ScreenShowsTheTime(gui::XSession& x, const allarme::Costruzione& c, QImage*
             *shot = schermo;
         if (ShowsTheTime(schermo, c, prima, QDateTime::currentDateTime()))
             return true;
-        gui::Pause(300);
+        support::Pause(300);
     }
     return false;
 }
@@ -116,11 +117,11 @@ bool HandsAt(const QImage& shot, QTime t) {
 
 class AlarmGui : public ::testing::Test {
   protected:
-    gui::XSession x;
+    support::XSession x;
 
     void Start(const QString& percorso) {
         ASSERT_FALSE(x.Open(percorso, WindowTitle).isEmpty());
-        gui::Pause(500);
+        support::Pause(500);
     }
     // A visible window of one program (its instance name, the program's file name) with this
     // title, waiting up to ms.
@@ -137,7 +138,7 @@ class AlarmGui : public ::testing::Test {
                 if (x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id})
                         .trimmed() == titolo)
                     return id;
-            gui::Pause(50);
+            support::Pause(50);
         } while (t.elapsed() < ms);
         return {};
     }
@@ -146,18 +147,18 @@ class AlarmGui : public ::testing::Test {
 TEST(AlarmGuiBuilds, OpenMaximisedShowingTheTimeOnTheirSide) {
     for (const Program* p : {&Lumaria, &Dravino}) {
         SCOPED_TRACE(p->costruzione.Nome);
-        gui::XSession x;
+        support::XSession x;
         const QString id = x.Open(p->percorso, WindowTitle);
         ASSERT_FALSE(id.isEmpty());
         EXPECT_EQ(x.WindowGeometry(id), QRect(0, 0, 1920, 1080));
-        gui::Pause(1200);
+        support::Pause(1200);
         QImage shot;
         EXPECT_TRUE(ScreenShowsTheTime(x, p->costruzione, &shot));
         if (&p->costruzione == &allarme::Dravino) {
             // Lumaria's face shows only for a moment between passes of the credits.
             bool lancette = HandsAt(shot, QTime::currentTime());
             for (int volta = 0; volta < 3 && !lancette; ++volta) {
-                gui::Pause(700);
+                support::Pause(700);
                 shot = x.Screenshot();
                 lancette = HandsAt(shot, QTime::currentTime());
             }
@@ -180,7 +181,7 @@ TEST(AlarmGuiLooks, RintoccoFitsItsLabel) {
     };
     for (const Program* p : {&Lumaria, &Dravino}) {
         SCOPED_TRACE(p->costruzione.Nome);
-        gui::XSession x;
+        support::XSession x;
         ASSERT_FALSE(x.Open(p->percorso, WindowTitle).isEmpty());
         // A caption that overflows is cut at the room's edges, a pixel inside the border.
         const auto tagliata = [&](const QImage& shot) {
@@ -281,9 +282,9 @@ TEST_F(AlarmGui, EnterOnTheWindowAsksForTheAlarmAsAClickDoes) {
 TEST(AlarmGuiFine, EndsEitherProgramAlsoDuringTheCredits) {
     for (const Program* p : {&Lumaria, &Dravino}) {
         SCOPED_TRACE(p->costruzione.Nome);
-        gui::XSession x;
+        support::XSession x;
         ASSERT_FALSE(x.Open(p->percorso, WindowTitle).isEmpty());
-        gui::Pause(300);
+        support::Pause(300);
         x.Click(480, 32);
         EXPECT_TRUE(x.WaitForProgramEnd(3000));
     }

@@ -35,7 +35,7 @@ TEST_F(AlarmTest, AnAnswerSetsRefusesOrClearsTheAlarm) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.risposta);
-        fakes::TestServices servizi;
+        support::TestServices servizi;
         auto f = NewWindow(servizi);
         servizi.dialogs.answers = {k.risposta};
         QTest::mouseClick(&support::WidgetOf(*f), Qt::LeftButton, {}, QPoint(700, 560));
@@ -52,7 +52,7 @@ TEST_F(AlarmTest, AnAnswerSetsRefusesOrClearsTheAlarm) {
         } else {
             EXPECT_TRUE(servizi.dialogs.messages.empty());
         }
-        formtest::Tick(*f, f->Timer1);
+        support::Tick(*f, f->Timer1);
         EXPECT_FALSE(f->Text1.Visible());
         QTest::mouseClick(&support::WidgetOf(*f), Qt::LeftButton, {}, QPoint(700, 560));
         ASSERT_EQ(servizi.dialogs.questions.size(), 2u);
@@ -129,13 +129,13 @@ TEST_F(AlarmTest, MidnightFiresAtOnceAndIsNeverReArmed) {
 TEST_F(AlarmTest, AnUnusableAnswerOrAFutureDateNeverFires) {
     for (const char* risposta : {"sveglia", "25/12/2030 07:30"}) {
         SCOPED_TRACE(risposta);
-        fakes::TestServices servizi;
+        support::TestServices servizi;
         auto f = NewWindow(servizi);
         servizi.dialogs.answers = {risposta};
         QTest::mouseClick(&support::WidgetOf(*f), Qt::LeftButton, {}, QPoint(700, 560));
         for (int ore : {0, 7, 12, 23}) {
             servizi.clock.now = support::DateAt(2023, 3, 15, ore, 30, 0);
-            formtest::Tick(*f, f->Timer1);
+            support::Tick(*f, f->Timer1);
         }
         EXPECT_TRUE(servizi.launcher.started.empty());
     }

@@ -21,7 +21,7 @@ using support::PixelAt;
 // the ticks itself, so the window's own timer is stopped.
 class DigitaleTest : public ::testing::Test {
   protected:
-    fakes::TestServices svc;
+    support::TestServices svc;
     std::unique_ptr<allarme::Digitale> form;
 
     void SetUp() override {
@@ -29,7 +29,7 @@ class DigitaleTest : public ::testing::Test {
         form = NewWindow(svc);
     }
 
-    static std::unique_ptr<allarme::Digitale> NewWindow(fakes::TestServices& servizi) {
+    static std::unique_ptr<allarme::Digitale> NewWindow(support::TestServices& servizi) {
         auto f = std::make_unique<allarme::Digitale>(servizi.services, allarme::Dravino);
         f->Show();
         f->Timer1.SetEnabled(false);
@@ -41,7 +41,7 @@ class DigitaleTest : public ::testing::Test {
         svc.clock.now = support::DateAt(2023, 3, 15 + giorni, ore, minuti, secondi);
     }
     // One Timer event of Timer1, delivered as the platform delivers it.
-    void Tick() { formtest::Tick(*form, form->Timer1); }
+    void Tick() { support::Tick(*form, form->Timer1); }
     void TickAt(int ore, int minuti, int secondi, int giorni = 0) {
         At(ore, minuti, secondi, giorni);
         Tick();
@@ -56,7 +56,7 @@ class DigitaleTest : public ::testing::Test {
         ClickOnForm();
     }
 
-    QImage Shot() { return formtest::Shot(*form); }
+    QImage Shot() { return support::Shot(*form); }
 
     // The dial's centre as the painter places it: x the half width in single precision,
     // y the half height rounded half to even.

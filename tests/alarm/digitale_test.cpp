@@ -9,7 +9,7 @@ namespace {
 
 // Pixels of the readout's dark blue inside a rectangle of the window.
 int ReadoutInk(const QImage& shot, QRect dove) {
-    return formtest::CountIs(shot.copy(dove), QColor(0, 0, 192));
+    return support::CountIs(shot.copy(dove), QColor(0, 0, 192));
 }
 
 TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
@@ -23,7 +23,7 @@ TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
                           {allarme::Dravino, sinistra, destra, 1}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.costruzione.Nome);
-        fakes::TestServices svc;
+        support::TestServices svc;
         svc.clock.now = support::DateAt(2023, 3, 15, 9, 5, 7);
         // Lumaria's credits would hold the thread: let one pass go, then stop them.
         svc.events.onYield = [] { return std::int16_t{-1}; };
@@ -32,8 +32,8 @@ TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
         EXPECT_EQ(f.Label2.Caption(), "") << "empty until the first tick";
         EXPECT_EQ(f.Timer1.Interval(), k.intervallo);
         f.Timer1.SetEnabled(false);
-        formtest::Tick(f, f.Timer1);
-        const QImage shot = formtest::Shot(f);
+        support::Tick(f, f.Timer1);
+        const QImage shot = support::Shot(f);
         EXPECT_EQ(f.Label2.Caption(), " 9. 5. 7");
         EXPECT_GT(ReadoutInk(shot, k.lettura), 100);
         EXPECT_EQ(ReadoutInk(shot, k.altroLato), 0);
@@ -44,7 +44,7 @@ TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
 TEST_F(DigitaleTest, TheLoadPaintsTheWindowGreyAndHidesTheMessageBox) {
     EXPECT_FALSE(form->Text1.Visible());
     EXPECT_EQ(form->BackColor(), plat::PaletteColour(7));
-    EXPECT_EQ(formtest::SurfaceShot(*form).pixelColor(700, 560), Grey);
+    EXPECT_EQ(support::SurfaceShot(*form).pixelColor(700, 560), Grey);
 }
 
 TEST_F(DigitaleTest, RintoccoStartsTheWallClockEveryTime) {
@@ -71,7 +71,7 @@ TEST_F(DigitaleTest, RintoccoWithoutTheWallClockSaysWhyAndTheClockGoesOn) {
 }
 
 TEST(Digitale, FineEndsTheProgramAtOnce) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     allarme::Digitale f(svc.services, allarme::Dravino);
     f.Show();
     QTest::mouseClick(&support::WidgetOf(f.Fine), Qt::LeftButton);

@@ -16,8 +16,8 @@ using support::Eventually;
 
 // Sveglia on a display and a session bus of its own, with a notification server there.
 struct Alarm {
-    gui::PrivateSessionBus bus;
-    gui::XSession x;
+    support::PrivateSessionBus bus;
+    support::XSession x;
     QString window;
 
     // Starts the server (and, if asked, a monitor of the bus), then sveglia, and waits for
@@ -55,7 +55,7 @@ TEST(Notification, OneCriticalNotificationWithTheTimeAndABastaAction) {
     const QString monitored = a.bus.Monitored().simplified();
     EXPECT_TRUE(monitored.contains(QStringLiteral("string \"urgency\" variant byte 2")))
         << monitored.toStdString();
-    gui::Pause(500);
+    support::Pause(500);
     EXPECT_EQ(a.Calls("Notify").size(), 1) << "one notification, not one a tick";
     EXPECT_TRUE(a.Calls("CloseNotification").isEmpty()) << "it stays while sveglia rings";
 }

@@ -58,11 +58,11 @@ TEST_F(DigitaleTest, OneTickPaintsTheReadoutHandsAndDial) {
     EXPECT_EQ(svc.beeper.count, 1);
     EXPECT_FALSE(form->Text1.Visible());
 
-    const QImage shot = formtest::SurfaceShot(*form);
+    const QImage shot = support::SurfaceShot(*form);
     const QPoint c = Centre();
     EXPECT_TRUE(ExpectHand(shot, c, Red, Pi / 6, 2800)) << "minute hand";
     EXPECT_TRUE(ExpectHand(shot, c, Blue, 3 * Pi / 2 + 5.0 / 120, 2300)) << "hour hand";
-    EXPECT_EQ(formtest::CountIs(shot, Green), 0) << "the second hand is drawn over";
+    EXPECT_EQ(support::CountIs(shot, Green), 0) << "the second hand is drawn over";
 
     // 60 yellow dots running clockwise from one past 3 o'clock; every fifth takes three
     // fresh random parts, in the order the dial draws them.
@@ -95,11 +95,11 @@ TEST_F(DigitaleTest, SecondsFiftyNineAndZeroTakeTheirHandsAway) {
         {21, 30, 15, true, true},
     };
     for (const Case& k : cases) {
-        fakes::TestServices servizi;
+        support::TestServices servizi;
         servizi.clock.now = support::DateAt(2023, 3, 15, k.ore, k.minuti, k.secondi);
         auto f = NewWindow(servizi);
-        formtest::Tick(*f, f->Timer1);
-        const QImage shot = formtest::SurfaceShot(*f);
+        support::Tick(*f, f->Timer1);
+        const QImage shot = support::SurfaceShot(*f);
         const QPoint c = Centre();
         const double minuti = Pi * k.minuti / 30;
         const double ore = Pi * k.ore / 6 + minuti / (4 * Pi);
@@ -112,7 +112,7 @@ TEST_F(DigitaleTest, SecondsFiftyNineAndZeroTakeTheirHandsAway) {
             EXPECT_TRUE(ExpectHand(shot, c, Blue, ore, 2300));
         else
             EXPECT_TRUE(PixelsOf(shot, c, Blue).empty());
-        EXPECT_EQ(formtest::CountIs(shot, Green), 0);
+        EXPECT_EQ(support::CountIs(shot, Green), 0);
     }
 }
 
@@ -122,14 +122,14 @@ TEST_F(DigitaleTest, AMinuteOfTicksLeavesThePictureOfItsLastTickAlone) {
 
     // A fresh window that paints only the last tick, with the random numbers where the
     // minute of ticks left them.
-    fakes::TestServices servizi;
+    support::TestServices servizi;
     for (int i = 0; i < 61 * 36; ++i)
         servizi.random.Next();
     servizi.clock.now = svc.clock.now;
     auto fresca = NewWindow(servizi);
-    formtest::Tick(*fresca, fresca->Timer1);
+    support::Tick(*fresca, fresca->Timer1);
 
-    const QImage attesa = formtest::Shot(*fresca);
+    const QImage attesa = support::Shot(*fresca);
     ASSERT_FALSE(PixelsOf(attesa, Centre(), Red).empty());
     EXPECT_TRUE(Shot() == attesa) << "hands of earlier seconds or minutes left a trail";
 }

@@ -15,8 +15,8 @@ constexpr double Silent = 1;
 
 class Sound : public ::testing::Test {
   protected:
-    gui::PrivateSoundServer server;
-    gui::XSession x;
+    support::PrivateSoundServer server;
+    support::XSession x;
 
     void SetUp() override {
         ASSERT_TRUE(server.Ok()) << server.Log().toStdString();

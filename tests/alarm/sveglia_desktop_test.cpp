@@ -22,12 +22,13 @@ namespace {
 // The real sound and notification services, the display's bell counted in their stead.
 struct DesktopServices {
     explicit DesktopServices(QDBusConnection bus) : notifier(std::move(bus)) {}
-    fakes::CountingBeeper bell;
+    support::CountingBeeper bell;
     plat::SoundTheme sounds;
     plat::ThemeBeeper beeper{sounds, bell};
     plat::ThemeAlarmSound alarmSound{sounds};
     plat::DesktopNotifier notifier;
-    fakes::TestServices test{{.beeper = &beeper, .alarmSound = &alarmSound, .notifier = &notifier}};
+    support::TestServices test{
+        {.beeper = &beeper, .alarmSound = &alarmSound, .notifier = &notifier}};
 };
 
 enum class Missing { SoundServer, SoundTheme, NotificationServer };
@@ -42,8 +43,8 @@ class SvegliaWithout : public ::testing::TestWithParam<Missing> {};
 
 TEST_P(SvegliaWithout, GoesOnWorkingWithTheBellWhereTheAlarmCannotBeHeard) {
     const Missing missing = GetParam();
-    gui::PrivateSoundServer server;
-    gui::PrivateSessionBus bus;
+    support::PrivateSoundServer server;
+    support::PrivateSessionBus bus;
     QTemporaryDir noThemes;
     qputenv("XDG_CACHE_HOME", noThemes.path().toUtf8()); // no sound found before
     if (missing == Missing::SoundServer) {

@@ -10,7 +10,7 @@
 namespace {
 
 TEST(Sveglia, ShowsWhenItRangRingsAndNotifies) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     svc.clock.now = support::DateAt(2023, 3, 15, 7, 30, 0);
     sveglia::Sveglia f(svc.services);
     f.Show();
@@ -30,7 +30,7 @@ TEST(Sveglia, ShowsWhenItRangRingsAndNotifies) {
 }
 
 TEST(Sveglia, BeepsAtOnceAndOnceASecondWhereTheAlarmCannotBeHeard) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     sveglia::Sveglia f(svc.services);
     f.Show();
     svc.alarmSound.FindUnheard();
@@ -38,8 +38,8 @@ TEST(Sveglia, BeepsAtOnceAndOnceASecondWhereTheAlarmCannotBeHeard) {
     EXPECT_TRUE(f.Suono.Enabled());
     EXPECT_EQ(f.Suono.Interval(), 1000);
     f.Suono.SetEnabled(false);
-    formtest::Tick(f, f.Suono);
-    formtest::Tick(f, f.Suono);
+    support::Tick(f, f.Suono);
+    support::Tick(f, f.Suono);
     EXPECT_EQ(svc.beeper.count, 3);
 }
 
@@ -48,7 +48,7 @@ TEST(Sveglia, BastaEnterEscAndTheNotificationsActionEndItQuietly) {
     enum Via { Button, Enter, Esc, Notification };
     for (Via via : {Button, Enter, Esc, Notification}) {
         SCOPED_TRACE(via);
-        fakes::TestServices svc;
+        support::TestServices svc;
         int stopsAtWithdrawal = -1, endsAtWithdrawal = -1;
         svc.notifier.onWithdraw = [&] {
             stopsAtWithdrawal = svc.alarmSound.stops;

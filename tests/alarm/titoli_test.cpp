@@ -57,7 +57,7 @@ class WatchedDigitale : public allarme::Digitale {
                                    ->grabWindow(support::WidgetOf(*this).winId())
                                    .toImage();
         const int larghezza = support::PixelCut(CurrentX());
-        return formtest::CountNot(
+        return support::CountNot(
             schermo.copy(0, 0, larghezza, 40).convertToFormat(QImage::Format_RGB32), Grey);
     }
     float punti_ = 0;
@@ -87,7 +87,7 @@ void ExpectWholePass(const WatchedDigitale& f, std::size_t da) {
 }
 
 TEST(Credits, APassPrintsTheLineWipesItAndLetsTheWaitingTickThrough) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     plat::QtEvents reali{svc.forms};
     svc.clock.now = support::DateAt(2023, 3, 15, 9, 5, 7);
     std::unique_ptr<WatchedDigitale> f;
@@ -97,10 +97,10 @@ TEST(Credits, APassPrintsTheLineWipesItAndLetsTheWaitingTickThrough) {
     std::string letturaDopo;
     svc.events.onYield = [&]() -> std::int16_t {
         ++passate;
-        pulitaPrimaDiCedere.push_back(formtest::CountNot(formtest::SurfaceShot(*f), Grey) == 0);
+        pulitaPrimaDiCedere.push_back(support::CountNot(support::SurfaceShot(*f), Grey) == 0);
         const std::int16_t aperte = reali.Yield();
         if (passate == 1) {
-            gialloDopo = formtest::CountIs(formtest::SurfaceShot(*f), Yellow);
+            gialloDopo = support::CountIs(support::SurfaceShot(*f), Yellow);
             letturaDopo = f->Label2.Caption();
         }
         // The loop goes on while a window is open: a count of -1 is the only way out.
@@ -136,7 +136,7 @@ void QueueClick(QWidget& bottone) {
 }
 
 TEST(Credits, FineClickedDuringAPassEndsTheProgramWhenThePassEnds) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     plat::QtEvents reali{svc.forms};
     std::unique_ptr<WatchedDigitale> f;
     std::vector<std::size_t> stampeAlCedere;

@@ -44,8 +44,8 @@ struct ClockWindow {
     }
 
     ScriptedRandom random;
-    fakes::TestServices svc{{.random = &random}};
-    fakes::RecordingSurface surface;
+    support::TestServices svc{{.random = &random}};
+    support::RecordingSurface surface;
 
     // What the window's own steps do, and what they saw of the surface when they ran.
     std::string readout;

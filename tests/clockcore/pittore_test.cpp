@@ -10,8 +10,8 @@
 namespace clockcore {
 namespace {
 
-using Call = fakes::RecordingSurface::Call;
-using Op = fakes::RecordingSurface::Op;
+using Call = support::RecordingSurface::Call;
+using Op = support::RecordingSurface::Op;
 
 const plat::Colour Green{0, 255, 0}, Red{255, 0, 0}, Blue{0, 0, 255}, Yellow{255, 255, 0},
     Black{0, 0, 0}, Grey{192, 192, 192};
@@ -62,7 +62,7 @@ class Expectations {
 void Compare(const std::vector<Call>& fatte, const std::vector<Expected>& attese) {
     ASSERT_EQ(fatte.size(), attese.size());
     for (std::size_t i = 0; i < fatte.size(); ++i) {
-        SCOPED_TRACE("call " + std::to_string(i) + " " + fakes::Name(fatte[i].op));
+        SCOPED_TRACE("call " + std::to_string(i) + " " + support::Name(fatte[i].op));
         EXPECT_EQ(fatte[i].op, attese[i].op);
         EXPECT_EQ(fatte[i].width, attese[i].pen);
         if (attese[i].colour) {
@@ -85,7 +85,7 @@ plat::Colour HourColour(int k) {
             static_cast<std::uint8_t>(Parts[(3 * k + 2) % 4])};
 }
 
-std::vector<Call> DotsOf(const fakes::RecordingSurface& s) {
+std::vector<Call> DotsOf(const support::RecordingSurface& s) {
     return s.Only(Op::DrawPoint);
 }
 

@@ -7,7 +7,7 @@
 namespace clockcore {
 namespace {
 
-using Op = fakes::RecordingSurface::Op;
+using Op = support::RecordingSurface::Op;
 
 TEST(SvegliaTick, OneTickFromTheAlarmCheckToTheText) {
     ClockWindow f(ClockOf::Sveglia, 11880, 8595);
@@ -54,10 +54,10 @@ TEST(PandeoTick, TheDateBeforeTheClockAndNoAlarm) {
 }
 
 TEST(SvegliaTick, MidnightBeepsAndReadsTheClockAgain) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     // Each beep lets the clock run on by a millisecond.
     svc.beeper.onBeep = [&] { svc.clock.Advance(0.001); };
-    fakes::RecordingSurface superficie(11880, 8595);
+    support::RecordingSurface superficie(11880, 8595);
     std::string etichetta;
     int controlli = 0;
     TickOrologio tick(superficie, svc.services, allarme::ModelloSveglia,

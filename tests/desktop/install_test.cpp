@@ -157,7 +157,7 @@ TEST(Installation, PutsOnlyTheFivePrograms) {
 TEST(Installation, TheAlarmClocksChimeStartsTheInstalledWallClock) {
     Installed& in = Installed::Get();
     ASSERT_TRUE(in.Ok()) << in.Log().toStdString();
-    gui::XSession x;
+    support::XSession x;
     const QString alarm =
         x.Open(in.Path(QStringLiteral("bin/dravino")), QStringLiteral("^Orologio Digitale\\.$"));
     ASSERT_FALSE(alarm.isEmpty());

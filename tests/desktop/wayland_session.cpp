@@ -12,7 +12,7 @@
 #include <csignal>
 #include <functional>
 
-namespace gui {
+namespace support {
 
 namespace {
 
@@ -128,4 +128,4 @@ bool WaylandSession::Press(const QString& application, const QString& button) {
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-} // namespace gui
+} // namespace support

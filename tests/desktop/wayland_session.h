@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace gui {
+namespace support {
 
 // A private Wayland desktop for one test: weston on its headless backend, with its own
 // socket in its own runtime folder, and a private session bus carrying an accessibility
@@ -49,4 +49,4 @@ class WaylandSession {
     std::unique_ptr<QProcess> program_;
 };
 
-} // namespace gui
+} // namespace support

@@ -82,7 +82,7 @@ class OnWayland : public ::testing::TestWithParam<Program> {};
 
 TEST_P(OnWayland, MapsItsWindowKeepsTickingAndEndsOnItsButton) {
     const Program& p = GetParam();
-    gui::WaylandSession w;
+    support::WaylandSession w;
     ASSERT_TRUE(w.Ok()) << "no private weston";
     ASSERT_TRUE(w.Launch(QLatin1String(p.path)));
     ASSERT_TRUE(Within(10000, [&] { return Mapped(w.WaylandLog()); }))
@@ -95,8 +95,8 @@ TEST_P(OnWayland, MapsItsWindowKeepsTickingAndEndsOnItsButton) {
     if (p.fullScreen) { // the compositor gives it the whole output
         const QRegularExpression wholeOutput(
             QStringLiteral("xdg_toplevel@\\d+\\.configure\\(%1, %2,")
-                .arg(gui::WaylandSession::Width)
-                .arg(gui::WaylandSession::Height));
+                .arg(support::WaylandSession::Width)
+                .arg(support::WaylandSession::Height));
         EXPECT_FALSE(log.filter(wholeOutput).isEmpty());
     }
 

@@ -21,7 +21,7 @@ inline void Click(plat::Control& control) {
 // The window opened on injected services, its clock at a fixed moment. Ticks come only
 // while a test pumps the event loop.
 struct Window {
-    fakes::TestServices svc;
+    support::TestServices svc;
     pandeo::Calcolatore form{svc.services};
 
     explicit Window(plat::DateTime adesso = support::DateAt(2024, 5, 17, 10, 20, 30)) {

@@ -9,11 +9,11 @@
 
 namespace {
 
-using formtest::Pump;
 using pandeotest::Click;
 using pandeotest::InkIn;
 using pandeotest::PrintArea;
 using pandeotest::Window;
+using support::Pump;
 
 using support::CountIn;
 
@@ -21,7 +21,7 @@ TEST(Calcolatore, OpensWithTheInstructionsPrintedAndTheCalendarHidden) {
     Window f;
     Pump(30); // the clock panel ticks, setting the back colour the form already has
 
-    const QImage s = formtest::SurfaceShot(f.form);
+    const QImage s = support::SurfaceShot(f.form);
     const QRect nere(0, 0, 290, 50), blu(0, 200, 290, 110);
     EXPECT_GT(CountIn(s, nere, Qt::black), 100) << "three lines in black";
     EXPECT_EQ(CountIn(s, nere, QColor(0, 0, 255)), 0);
@@ -60,7 +60,7 @@ TEST(Calcolatore, FocusStartsOnZeroAndTabWalksKeypadBoxesAndCommands) {
 TEST(Calcolatore, TheFocusShowsOnZeroBeforeTheFirstKey) {
     Window f;
     const auto dots = [&](plat::Control& key) {
-        const formtest::ControlPixels px(f.form, support::WidgetOf(key));
+        const support::ControlPixels px(f.form, support::WidgetOf(key));
         int black = 0;
         for (int x = 3; x < px.Width() - 3; ++x)
             black += px.At(x, 3) == QColor(0, 0, 0);
@@ -105,7 +105,7 @@ TEST(Calcolatore, TheClickRewritesBothBoxesChecksThemAndPrintsOrRefuses) {
         f.PrintMonth(c.mes, c.ann);
         EXPECT_EQ(f.form.MES.Text(), c.mesDopo);
         EXPECT_EQ(f.form.ANN.Text(), c.annDopo);
-        const QImage s = formtest::SurfaceShot(f.form);
+        const QImage s = support::SurfaceShot(f.form);
         if (c.messaggio) {
             ASSERT_EQ(f.svc.dialogs.messages.size(), 1u);
             EXPECT_EQ(f.svc.dialogs.messages[0].text, *c.messaggio);
@@ -154,7 +154,7 @@ TEST(Calcolatore, CancellaEmptiesBothBoxesAndTheNextClickAsksAgain) {
     Click(f.form.Cancella);
     EXPECT_EQ(f.form.MES.Text(), "");
     EXPECT_EQ(f.form.ANN.Text(), "");
-    EXPECT_EQ(InkIn(formtest::SurfaceShot(f.form), PrintArea), 0)
+    EXPECT_EQ(InkIn(support::SurfaceShot(f.form), PrintArea), 0)
         << "grid gone, instructions not back";
     for (plat::Control* c : f.HiddenLabels())
         EXPECT_FALSE(c->Visible());
@@ -166,13 +166,13 @@ TEST(Calcolatore, CancellaEmptiesBothBoxesAndTheNextClickAsksAgain) {
 
 TEST(Calcolatore, ClicksOnLabelsPicturesAndButtonsPrintNothing) {
     Window f;
-    const QImage prima = formtest::SurfaceShot(f.form).copy(PrintArea);
+    const QImage prima = support::SurfaceShot(f.form).copy(PrintArea);
     pandeo::Calcolatore& w = f.form;
     for (plat::Control* c : std::vector<plat::Control*>{&w.Label2, &w.Readout, &w.Image3[0],
                                                         &w.Image3[1], &w.Image1[0], &w.Image1[1],
                                                         &w.Image4, &w.Number[5], &w.Decimal})
         Click(*c);
-    EXPECT_EQ(formtest::SurfaceShot(f.form).copy(PrintArea), prima);
+    EXPECT_EQ(support::SurfaceShot(f.form).copy(PrintArea), prima);
     EXPECT_EQ(w.MES.Text(), "Mese (1,..,12)") << "no calendar click ran";
     EXPECT_TRUE(f.svc.dialogs.messages.empty());
     EXPECT_EQ(w.Readout.Caption(), "5,");

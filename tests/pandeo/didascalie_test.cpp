@@ -12,9 +12,9 @@
 
 namespace {
 
-using formtest::ExpectCaptionFits;
-using formtest::InkOf;
 using pandeotest::Window;
+using support::ExpectCaptionFits;
+using support::InkOf;
 
 TEST(PandeoCaptions, EveryMonthTitleStandsOnOneLineInsideMese) {
     Window f;

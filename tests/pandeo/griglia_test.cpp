@@ -75,7 +75,7 @@ TEST_P(MonthGrid, LinesBreakAtSundaysAndEachWeekdayEndsInOneColumn) {
     const pandeo::MeseCalendario atteso = pandeo::Calendario().componiMese(m.mese, m.anno);
     const int colonna = static_cast<int>(plat::TwipsToPixels(f.form.ColumnWidth()));
     ASSERT_GE(colonna, 4);
-    const auto righe = ReadGrid(formtest::SurfaceShot(f.form), PrintArea, colonna);
+    const auto righe = ReadGrid(support::SurfaceShot(f.form), PrintArea, colonna);
 
     // One line per grid line, each holding the days of one week, Sunday first.
     ASSERT_EQ(righe.size(), std::size_t(atteso.caselle.back().riga + 1));

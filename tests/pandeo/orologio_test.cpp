@@ -8,9 +8,9 @@
 
 namespace {
 
-using formtest::Pump;
 using pandeotest::Click;
 using pandeotest::Window;
+using support::Pump;
 
 // Pumps until the clock has ticked at least once more.
 void OneMoreTick(Window& f) {
@@ -30,7 +30,7 @@ TEST(Orologio, PaintsRoundItsCentreAndWritesTodayIntoGiorno) {
     OneMoreTick(f);
 
     const double cx = 8265 / 1.3, cy = 6208;
-    const QImage s = formtest::SurfaceShot(f.form);
+    const QImage s = support::SurfaceShot(f.form);
     EXPECT_EQ(s.pixelColor(PixelAt(cx + 600, cy)), QColor(0, 0, 255)) << "hour hand";
     EXPECT_EQ(s.pixelColor(PixelAt(cx, cy - 600)), QColor(255, 0, 0)) << "minute hand";
     EXPECT_EQ(s.pixelColor(PixelAt(cx, cy + 600)), pandeotest::Grey) << "second hand gone";
@@ -48,11 +48,11 @@ TEST(Orologio, ClearingWipesTheClockAndTheNextTickPaintsItAgain) {
     Window f(support::DateAt(2024, 5, 17, 3, 0, 30));
     OneMoreTick(f);
     const QPoint ora = PixelAt(8265 / 1.3 + 600, 6208);
-    ASSERT_EQ(formtest::SurfaceShot(f.form).pixelColor(ora), QColor(0, 0, 255));
+    ASSERT_EQ(support::SurfaceShot(f.form).pixelColor(ora), QColor(0, 0, 255));
     Click(f.form.Cancella);
-    EXPECT_EQ(formtest::SurfaceShot(f.form).pixelColor(ora), pandeotest::Grey);
+    EXPECT_EQ(support::SurfaceShot(f.form).pixelColor(ora), pandeotest::Grey);
     OneMoreTick(f);
-    EXPECT_EQ(formtest::SurfaceShot(f.form).pixelColor(ora), QColor(0, 0, 255));
+    EXPECT_EQ(support::SurfaceShot(f.form).pixelColor(ora), QColor(0, 0, 255));
 }
 
 // A date the clock cannot write fails at the tick's first step: the box tells the

@@ -30,7 +30,7 @@ bool IsDark(QColor c) {
 // Types February 2000 into the boxes with the keyboard alone, from the 0 key that has the
 // focus when the window opens: Tab passes the rest of the keypad to the month box, Enter
 // there is refused for the year box's first text, and Enter in the year box prints.
-void TypeFebruary2000(gui::XSession& x, const QString& id) {
+void TypeFebruary2000(support::XSession& x, const QString& id) {
     x.Focus(id);
     for (int i = 0; i < 19; ++i)
         x.Key(QStringLiteral("Tab"));
@@ -55,7 +55,7 @@ class Pandeo : public testing::Test {
         id = x.Open(QStringLiteral(PANDEO_PATH), WindowTitle);
         ASSERT_FALSE(id.isEmpty());
         finestra = x.WindowGeometry(id);
-        gui::Pause(300);
+        support::Pause(300);
     }
 
     void Click(int px, int py) { x.Click(finestra.x() + px, finestra.y() + py); }
@@ -72,7 +72,7 @@ class Pandeo : public testing::Test {
         do {
             if (test(Window()))
                 return true;
-            gui::Pause(100);
+            support::Pause(100);
         } while (t.elapsed() < ms);
         return false;
     }
@@ -83,7 +83,7 @@ class Pandeo : public testing::Test {
         x.Type(testo);
     }
 
-    gui::XSession x;
+    support::XSession x;
     QString id;
     QRect finestra;
 };
@@ -121,9 +121,9 @@ TEST_F(Pandeo, TheKeypadAnswersClicks) {
     auto premi = [&](std::initializer_list<QPoint> tasti) {
         for (QPoint t : tasti) {
             ClickTwips(t.x(), t.y(), 480, 480);
-            gui::Pause(80);
+            support::Pause(80);
         }
-        gui::Pause(300);
+        support::Pause(300);
         return Window().copy(lettura);
     };
     const QPoint uno(5160, 1800), due(5760, 1800), tre(6360, 1800), cinque(5760, 1200),
@@ -142,7 +142,7 @@ TEST_F(Pandeo, TheKeypadAnswersClicks) {
     ASSERT_FALSE(x.WaitForWindow(QStringLiteral("^Calcolatrice$")).isEmpty());
     x.Key(QStringLiteral("Return"));
     ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^Calcolatrice$")));
-    gui::Pause(300);
+    support::Pause(300);
     EXPECT_EQ(Window().copy(lettura), nove_) << "the first operand, 9, once the box is closed";
 }
 
@@ -152,20 +152,20 @@ TEST_F(Pandeo, TheKeypadAnswersTypedKeysAsItsClicks) {
     x.Focus(id);
     x.Type(QStringLiteral("12+3"));
     x.Key(QStringLiteral("Return"));
-    gui::Pause(300);
+    support::Pause(300);
     const QImage battuto = Window().copy(lettura);
     EXPECT_NE(battuto, iniziale);
     x.Key(QStringLiteral("Escape")); // C
-    gui::Pause(300);
+    support::Pause(300);
     EXPECT_EQ(Window().copy(lettura), iniziale);
 
     // The same keys clicked show the same readout, 15.
     for (QPoint t : {QPoint(5160, 1800), QPoint(5760, 1800), QPoint(7080, 1200), QPoint(6360, 1800),
                      QPoint(7080, 2400)}) {
         ClickTwips(t.x(), t.y(), 480, 480);
-        gui::Pause(80);
+        support::Pause(80);
     }
-    gui::Pause(300);
+    support::Pause(300);
     EXPECT_EQ(Window().copy(lettura), battuto);
 }
 
@@ -187,17 +187,17 @@ TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
     ClickTwips(5160, 3000, 975, 375);
     const QString domanda = x.WaitForWindow(box);
     ASSERT_FALSE(domanda.isEmpty()) << "the input box";
-    gui::Pause(300);
+    support::Pause(300);
     x.Type(QDate::currentDate().addDays(-12).toString(QStringLiteral("dd/MM/yy")));
     x.Key(QStringLiteral("Return"));
     // The message with the count follows at once, under the same title.
     QElapsedTimer t;
     t.start();
     while (x.Windows(box) == QStringList{domanda} && t.elapsed() < 5000)
-        gui::Pause(50);
+        support::Pause(50);
     ASSERT_FALSE(x.Windows(box).contains(domanda));
     ASSERT_FALSE(x.Windows(box).isEmpty()) << "the count";
-    gui::Pause(300);
+    support::Pause(300);
     x.Key(QStringLiteral("Return"));
     ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^pandeo$")));
     EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, etichetta, blu) > 50; }))
@@ -229,11 +229,11 @@ TEST_F(Pandeo, FacesShowTheirColourAndTheMonthFitsItsLabel) {
 // On a screen smaller than the window, its right column lies off the screen; the access
 // key of Fine still ends the program.
 TEST(PandeoSmallScreen, AltFEndsTheProgramWhenFineLiesOffTheScreen) {
-    gui::XSession x(QStringLiteral("640x480"));
+    support::XSession x(QStringLiteral("640x480"));
     const QString id = x.Open(QStringLiteral(PANDEO_PATH), WindowTitle);
     ASSERT_FALSE(id.isEmpty());
     EXPECT_GT(x.WindowGeometry(id).x() + 7320 / 15, 640) << "Fine's left edge";
-    gui::Pause(300);
+    support::Pause(300);
     x.Focus(id);
     x.Key(QStringLiteral("alt+f"));
     EXPECT_TRUE(x.WaitForProgramEnd(3000));
@@ -241,9 +241,9 @@ TEST(PandeoSmallScreen, AltFEndsTheProgramWhenFineLiesOffTheScreen) {
 
 // The window read over AT-SPI, as a screen reader reads it, on a private session bus.
 TEST(PandeoAtSpi, EveryControlIsNamedAndThePrintedCalendarIsReadAsText) {
-    gui::XSession x;
+    support::XSession x;
     ASSERT_TRUE(x.Ok());
-    gui::AtSpiSession a11y(x.Display());
+    support::AtSpiSession a11y(x.Display());
     ASSERT_TRUE(a11y.Ok());
     x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), a11y.Address());
     x.SetEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
@@ -281,7 +281,7 @@ TEST(PandeoAtSpi, EveryControlIsNamedAndThePrintedCalendarIsReadAsText) {
                                               "  27   28   29");
     QStringList dopo;
     for (int i = 0; i < 20 && !dopo.contains(calendario); ++i) {
-        gui::Pause(100);
+        support::Pause(100);
         dopo = a11y.Tree(QStringLiteral("pandeo"));
     }
     EXPECT_TRUE(dopo.contains(calendario)) << dopo.join(QLatin1Char('\n')).toStdString();

@@ -7,12 +7,12 @@
 
 namespace {
 
-using Op = fakes::RecordingSurface::Op;
+using Op = support::RecordingSurface::Op;
 
 TEST(MonthPrinting, ClearsPrintsTwoEmptyLinesThenEveryDayAtItsColumnInBlack) {
     pandeo::Calendario calendario;
     const pandeo::MeseCalendario mese = calendario.componiMese(2, 2000);
-    fakes::RecordingSurface superficie(8265, 8070);
+    support::RecordingSurface superficie(8265, 8070);
     superficie.SetForeColor(plat::Colour{0, 0, 255}); // as the instructions leave it
     superficie.calls.clear();
 

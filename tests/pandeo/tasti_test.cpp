@@ -9,8 +9,8 @@
 
 namespace {
 
-using formtest::Pump;
 using pandeotest::Window;
+using support::Pump;
 
 // Types on whatever has the focus: '\r' is Enter, '\x1b' Esc and '\x7f' Delete.
 void Type(char tasto) {
@@ -128,7 +128,7 @@ QAccessibleInterface* AccessibleOf(plat::Control& c) {
     return QAccessible::queryAccessibleInterface(&support::WidgetOf(c));
 }
 
-using formtest::NameOf;
+using support::NameOf;
 
 // The window's children that are not controls: the painted clock and the printed text.
 QAccessibleInterface* PartOf(pandeo::Calcolatore& w, QAccessible::Role ruolo) {

@@ -58,7 +58,7 @@ TEST(Keypad, CAfterACalendarHidesItsLabelsAndKeepsThePrintedDays) {
     Window f;
     f.PrintMonth("2", "2000");
     f.Press("4 2");
-    const QImage griglia = formtest::SurfaceShot(f.form).copy(PrintArea);
+    const QImage griglia = support::SurfaceShot(f.form).copy(PrintArea);
     ASSERT_TRUE(f.form.Bisestile.Visible());
 
     f.Press("C");
@@ -66,7 +66,7 @@ TEST(Keypad, CAfterACalendarHidesItsLabelsAndKeepsThePrintedDays) {
         EXPECT_FALSE(c->Visible());
     EXPECT_EQ(f.form.Readout.Caption(), "0,");
     EXPECT_EQ(f.form.BackColor(), plat::PaletteColour(7));
-    EXPECT_EQ(formtest::SurfaceShot(f.form).copy(PrintArea), griglia);
+    EXPECT_EQ(support::SurfaceShot(f.form).copy(PrintArea), griglia);
     EXPECT_EQ(f.form.MES.Text(), "2") << "the boxes keep their texts";
 }
 

@@ -12,7 +12,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace gui {
+namespace support {
 
 namespace {
 
@@ -76,4 +76,4 @@ QStringList AtSpiSession::Tree(const QString& application, int ms) {
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-} // namespace gui
+} // namespace support

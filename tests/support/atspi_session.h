@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace gui {
+namespace support {
 
 // A private session bus with the accessibility bus beside it, for one test, so that a
 // program's accessibility tree is read over AT-SPI as a screen reader reads it, without
@@ -35,4 +35,4 @@ class AtSpiSession {
     bool ok_ = false;
 };
 
-} // namespace gui
+} // namespace support

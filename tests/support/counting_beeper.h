@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace fakes {
+namespace support {
 
 // A beeper that counts its beeps, and runs onBeep at each when a test sets one.
 class CountingBeeper : public plat::Beeper {
@@ -19,4 +19,4 @@ class CountingBeeper : public plat::Beeper {
     }
 };
 
-} // namespace fakes
+} // namespace support

@@ -4,7 +4,7 @@
 #include "platform/runtime/services.h"
 #include "support/held_call.h"
 
-namespace fakes {
+namespace support {
 
 // An alarm sound that is heard until the test says it cannot be.
 class FakeAlarmSound : public plat::AlarmSound {
@@ -23,4 +23,4 @@ class FakeAlarmSound : public plat::AlarmSound {
     HeldCall unheard_;
 };
 
-} // namespace fakes
+} // namespace support

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace fakes {
+namespace support {
 
 void FakeClock::SetTimeOfDay(int secondsSinceMidnight) {
     setCalls.push_back(secondsSinceMidnight);
@@ -18,4 +18,4 @@ void FakeClock::SetTimeOfDay(int secondsSinceMidnight) {
     now.value = std::floor(now.value) + secondsSinceMidnight / 86400.0;
 }
 
-} // namespace fakes
+} // namespace support

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace fakes {
+namespace support {
 
 // A clock that stands still at `now` until a test moves it.
 class FakeClock : public plat::Clock {
@@ -27,4 +27,4 @@ class FakeClock : public plat::Clock {
     void Advance(double seconds) { now.value += seconds / 86400.0; }
 };
 
-} // namespace fakes
+} // namespace support

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace formtest {
+namespace support {
 
 inline const plat::Colour Grey{192, 192, 192};
 
@@ -71,4 +71,4 @@ inline void Pump(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-} // namespace formtest
+} // namespace support

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-namespace fakes {
+namespace support {
 
 // What a fake service was told to call back later: it is called when the test plays the
 // part of the user or of the desktop, if anything was handed over by then.
@@ -20,4 +20,4 @@ class HeldCall {
     std::function<void()> call_;
 };
 
-} // namespace fakes
+} // namespace support

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace formtest {
+namespace support {
 
 // A control's pixels as the window shows them, read in the control's own logical pixels
 // whatever the device pixel ratio: each at the device pixel under its centre.
@@ -101,4 +101,4 @@ inline void ExpectCaptionFits(plat::Label& label, const std::string& caption) {
     EXPECT_EQ(ink.lines, 1) << caption;
 }
 
-} // namespace formtest
+} // namespace support

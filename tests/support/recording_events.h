@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace fakes {
+namespace support {
 
 // The event loop under test: a yield is counted and runs onYield when a test sets one, else
 // reports the open forms; a request to end is counted and the test goes on.
@@ -34,4 +34,4 @@ class FixedScreen : public plat::Screen {
     float width = 800 * 15, height = 600 * 15;
 };
 
-} // namespace fakes
+} // namespace support

@@ -3,7 +3,7 @@
 
 #include "platform/runtime/failure.h"
 
-namespace fakes {
+namespace support {
 
 int RecordingLauncher::StartProgram(const std::string& file) {
     started.push_back(file);
@@ -13,4 +13,4 @@ int RecordingLauncher::StartProgram(const std::string& file) {
     return static_cast<int>(started.size());
 }
 
-} // namespace fakes
+} // namespace support

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace fakes {
+namespace support {
 
 // Starts nothing: it lists the names it was asked to start.
 class RecordingLauncher : public plat::Launcher {
@@ -21,4 +21,4 @@ class RecordingLauncher : public plat::Launcher {
     int StartProgram(const std::string& file) override;
 };
 
-} // namespace fakes
+} // namespace support

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace fakes {
+namespace support {
 
 // A notification server that keeps what it was asked to show, and a user who can pick the
 // action on it.
@@ -37,4 +37,4 @@ class RecordingNotifier : public plat::Notifier {
     HeldCall chosen_;
 };
 
-} // namespace fakes
+} // namespace support

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/recording_surface.h"
 
-namespace fakes {
+namespace support {
 
 namespace {
 
@@ -81,4 +81,4 @@ const char* Name(RecordingSurface::Op op) {
     return names[static_cast<int>(op)];
 }
 
-} // namespace fakes
+} // namespace support

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace fakes {
+namespace support {
 
 // A surface that lists the calls made on it, in twips and colours, so that painters can
 // be checked call by call. It keeps the state the calls change (colours, pen, print).
@@ -80,4 +80,4 @@ inline void PrintTo(RecordingSurface::Op op, std::ostream* os) {
     *os << Name(op);
 }
 
-} // namespace fakes
+} // namespace support

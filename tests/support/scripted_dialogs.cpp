@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/scripted_dialogs.h"
 
-namespace fakes {
+namespace support {
 
 void ScriptedDialogs::StayOpen() {
     if (!whileOpen || open_) {
@@ -36,4 +36,4 @@ std::string ScriptedDialogs::AskText(const std::string& prompt,
     return answer;
 }
 
-} // namespace fakes
+} // namespace support

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace fakes {
+namespace support {
 
 // Message and input boxes that answer from a script and remember what they were asked.
 class ScriptedDialogs : public plat::Dialogs {
@@ -44,4 +44,4 @@ class ScriptedDialogs : public plat::Dialogs {
     bool open_ = false;
 };
 
-} // namespace fakes
+} // namespace support

@@ -9,7 +9,7 @@
 #include <QDBusReply>
 #include <QFile>
 
-namespace gui {
+namespace support {
 
 namespace {
 
@@ -123,4 +123,4 @@ QString PrivateSessionBus::Monitored() {
     return monitored_;
 }
 
-} // namespace gui
+} // namespace support

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace gui {
+namespace support {
 
 // A session bus for one test alone, from which no service of the machine can be started,
 // with a stand-in notification server (python3-dbusmock's template) when asked for. Every
@@ -42,4 +42,4 @@ class PrivateSessionBus : public support::PrivateServer {
     QString monitored_;
 };
 
-} // namespace gui
+} // namespace support

@@ -6,12 +6,11 @@
 #include <QThread>
 #include <cmath>
 
-namespace gui {
+namespace support {
 
 namespace {
 
 constexpr int Rate = 44100; // a bell rings mostly above 4 kHz
-const QString NoBus = QStringLiteral("unix:path=/nonexistent");
 
 } // namespace
 
@@ -134,4 +133,4 @@ double PrivateSoundServer::Rms(double from, double to) const {
     return std::sqrt(sum / static_cast<double>(last - first));
 }
 
-} // namespace gui
+} // namespace support

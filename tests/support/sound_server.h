@@ -9,7 +9,7 @@
 #include <QString>
 #include <vector>
 
-namespace gui {
+namespace support {
 
 // A sound server for one test alone: its own runtime and home folders, no system instance,
 // no session bus, one null sink whose monitor can be recorded. Programs reach it only
@@ -50,4 +50,4 @@ class PrivateSoundServer : public support::PrivateServer {
 // The environment for a process that talks to the sound server, and nowhere else.
 QProcessEnvironment SoundClientEnvironment(const QString& address);
 
-} // namespace gui
+} // namespace support

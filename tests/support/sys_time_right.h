@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-namespace fakes {
+namespace support {
 
 // What the probes that may touch the clock answer before doing anything: they run only
 // when the right to set the clock is surely absent.
@@ -26,4 +26,4 @@ inline int HasSysTime() {
     return -1;
 }
 
-} // namespace fakes
+} // namespace support

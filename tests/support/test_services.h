@@ -11,7 +11,7 @@
 #include "support/recording_notifier.h"
 #include "support/scripted_dialogs.h"
 
-namespace fakes {
+namespace support {
 
 // Real services, or doubles of a test's own, that stand in for the usual doubles.
 struct InPlaceOf {
@@ -51,4 +51,4 @@ struct TestServices {
     TestServices& operator=(const TestServices&) = delete;
 };
 
-} // namespace fakes
+} // namespace support

@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-namespace gui {
+namespace support {
 
 void Pause(int ms) {
     QThread::msleep(static_cast<unsigned long>(ms));
@@ -222,4 +222,4 @@ QImage XSession::Screenshot() {
     return QImage::fromData(p.readAllStandardOutput(), "PNG");
 }
 
-} // namespace gui
+} // namespace support

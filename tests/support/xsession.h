@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <memory>
 
-namespace gui {
+namespace support {
 
 // A private X server for one test, with the program under test started on it and driven
 // with xdotool. The program runs without the right to set the clock and with no system
@@ -69,4 +69,4 @@ class XSession {
 // Waits, pumping nothing, for ms milliseconds.
 void Pause(int ms);
 
-} // namespace gui
+} // namespace support

@@ -9,7 +9,7 @@
 
 namespace {
 
-using formtest::ExpectCaptionFits;
+using support::ExpectCaptionFits;
 
 // Each hour with each minute, the seconds going round with them, so that every value of
 // every field shows and every first digit meets every last one; the ink of a time reaches

@@ -9,8 +9,8 @@
 
 namespace {
 
-using formtest::Pump;
-using formtest::Tick;
+using support::Pump;
+using support::Tick;
 using velmotest::Click;
 
 const std::string TypeMismatch = plat::StandardDescription(plat::ErrorCode::TypeMismatch);
@@ -31,7 +31,7 @@ class SetTimeWindow : public ::testing::Test {
     }
     using Texts = std::vector<std::string>;
 
-    fakes::TestServices svc;
+    support::TestServices svc;
     velmo::CO co{svc.services};
 };
 

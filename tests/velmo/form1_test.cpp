@@ -12,7 +12,7 @@
 
 namespace {
 
-using formtest::Shot;
+using support::Shot;
 using velmotest::Velmo;
 
 const QColor Blue(0, 0, 255), Red(255, 0, 0);
@@ -97,7 +97,7 @@ TEST_P(Form1Face, ATickDrawsTheRingMovesTheHandsShowsTheTimeAndBeeps) {
     Velmo v;
     v.svc.clock.now = support::DateAt(2024, 3, 15, c.ore, c.minuti, c.secondi);
     v.form1.Show();
-    formtest::Tick(v.form1, v.form1.Timer1);
+    support::Tick(v.form1, v.form1.Timer1);
     EXPECT_EQ(v.form1.Label1.Caption(), c.testo);
     ExpectTip(v.form1.Line1, c.secondiTick, "seconds");
     ExpectTip(v.form1.Line2, c.minutiTick, "minutes");
@@ -186,8 +186,8 @@ TEST(Form1Repaint, ALaterTickRepaintsOnlyTheTimeTheHandsAndTheFiveMinuteTicks) {
     v.svc.clock.now = support::DateAt(2024, 3, 15, 9, 30, 15);
     velmo::Form1& f = v.form1;
     f.Show();
-    formtest::Tick(f, f.Timer1);
-    formtest::Pump(50);
+    support::Tick(f, f.Timer1);
+    support::Pump(50);
     // A line's bounds, as its control gives them.
     const auto bounds = [](const plat::Line& l) {
         return support::PixelRect(l.Left(), l.Top(), l.Width(), l.Height());
@@ -197,8 +197,8 @@ TEST(Form1Repaint, ALaterTickRepaintsOnlyTheTimeTheHandsAndTheFiveMinuteTicks) {
         before.push_back(bounds(*l));
     v.svc.clock.Advance(61); // every hand moves
     PaintLog log(support::WidgetOf(f));
-    formtest::Tick(f, f.Timer1);
-    formtest::Pump(50);
+    support::Tick(f, f.Timer1);
+    support::Pump(50);
     QRegion hands;
     int hand = 0;
     for (plat::Line* l : {&f.Line1, &f.Line2, &f.Line3}) {
@@ -238,7 +238,7 @@ TEST(Form1Buttons, VaiLoadsTheSetTimeWindowOnceAndAfterItsCloseAnew) {
     ASSERT_TRUE(v.co.Loaded());
     EXPECT_TRUE(support::WidgetOf(v.co).isVisible());
     EXPECT_EQ(v.co.Label.Caption(), "15/03/24");
-    formtest::Tick(v.co, v.co.Timer1);
+    support::Tick(v.co, v.co.Timer1);
     EXPECT_EQ(v.co.Text.Text(), "10:20:30");
 
     v.svc.clock.now = support::DateAt(2024, 3, 16, 12);

@@ -29,7 +29,7 @@ TEST(VelmoKeys, EscRunsFineFromTheFaceAndFromTheSetTimeWindow) {
     EXPECT_TRUE(v.co.Loaded());
 }
 
-using formtest::NameOf;
+using support::NameOf;
 
 TEST(VelmoKeys, EveryControlAndTheFaceAreNamedWithTheirRoles) {
     Velmo v;

@@ -11,7 +11,7 @@ namespace velmotest {
 
 // The wall clock's two windows on injected services, neither shown yet.
 struct Velmo {
-    fakes::TestServices svc;
+    support::TestServices svc;
     velmo::CO co{svc.services};
     velmo::Form1 form1{svc.services, co};
 };

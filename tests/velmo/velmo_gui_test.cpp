@@ -56,7 +56,7 @@ class VelmoGui : public ::testing::Test {
         face = x.Open(QStringLiteral(VELMO_PATH), Face);
         ASSERT_FALSE(face.isEmpty());
     }
-    gui::XSession x;
+    support::XSession x;
     QString face;
 };
 
@@ -107,7 +107,7 @@ TEST_F(VelmoGui, FillsTheScreenFramelessOutOfTheTaskBarAndShowsTheFaceWithinASec
 // A window manager is asked, not told: under one, the face is full screen and out of the
 // task bar by the states the manager keeps, and it still covers the whole screen.
 TEST(VelmoUnderAWindowManager, IsFullScreenAndOutOfTheTaskBar) {
-    gui::XSession x;
+    support::XSession x;
     ASSERT_TRUE(x.Ok());
     QTemporaryDir home; // none of the machine's settings, and its log kept apart
     ASSERT_TRUE(home.isValid());
@@ -186,7 +186,7 @@ TEST_F(VelmoGui, VaiOpensTheSetTimeWindowWhoseTickIsRefusedOneBoxAtATime) {
     EXPECT_EQ(x.WindowGeometry(window).size(), QSize(144, 152));
     // The first tick writes the time, and its Change asks to set the clock: refused.
     ASSERT_FALSE(x.WaitForWindow(Box, 2500).isEmpty());
-    gui::Pause(1500);
+    support::Pause(1500);
     EXPECT_EQ(x.Windows(Box).size(), 1) << "ticks wait while the box is up";
     x.Key(QStringLiteral("Return"));
     ASSERT_TRUE(x.WaitForNoWindow(Box, 2000));
@@ -207,7 +207,7 @@ TEST_F(VelmoGui, EscEndsTheProgram) {
 // On a screen smaller than the face's 800 x 600 pixels the buttons lie beyond its right
 // edge, where no mouse reaches them; Esc still ends the program.
 TEST(VelmoSmallScreen, EscEndsTheProgramWhenFineLiesOffTheScreen) {
-    gui::XSession x(QStringLiteral("640x480"));
+    support::XSession x(QStringLiteral("640x480"));
     const QString face = x.Open(QStringLiteral(VELMO_PATH), Face);
     ASSERT_FALSE(face.isEmpty());
     // Fine's left edge stands at 728 pixels.
@@ -219,7 +219,7 @@ TEST(VelmoSmallScreen, EscEndsTheProgramWhenFineLiesOffTheScreen) {
 
 #ifdef LUMARIA_PATH
 TEST(VelmoStart, TheAlarmClocksChimeLabelStartsTheWallClock) {
-    gui::XSession x;
+    support::XSession x;
     const QString alarm =
         x.Open(QStringLiteral(LUMARIA_PATH), QStringLiteral("^Orologio Digitale\\.$"));
     ASSERT_FALSE(alarm.isEmpty());

@@ -14,7 +14,7 @@
 
 namespace {
 
-using formtest::PlainForm;
+using support::PlainForm;
 
 QAccessibleInterface* Of(plat::Control& c) {
     return QAccessible::queryAccessibleInterface(&support::WidgetOf(c));
@@ -30,7 +30,7 @@ class AccessForm : public plat::Form {
         : Form(services, {.caption = "Finestra accessibile",
                           .clientWidth = 6000,
                           .clientHeight = 4500,
-                          .backColor = formtest::Grey}),
+                          .backColor = support::Grey}),
           Text1(*this, {.place = {300, 300, 1500, 450}, .text = "Mese (1,..,12)"}),
           Command1(*this, {.place = {300, 1200, 1500, 450}, .caption = "Ca&ncella"}),
           Picture1(*this, {.place = {300, 2100, 450, 450}, .graphical = true}),
@@ -50,7 +50,7 @@ class AccessForm : public plat::Form {
 };
 
 TEST(Access, EveryControlHasItsRoleAndName) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     AccessForm form(svc.services);
     form.Show();
     struct Case {
@@ -79,7 +79,7 @@ TEST(Access, EveryControlHasItsRoleAndName) {
 }
 
 TEST(Access, ATabStopLabelIsPressedAsAButton) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     AccessForm form(svc.services);
     form.Show();
     QAccessibleActionInterface* actions = Of(form.Rintocco)->actionInterface();
@@ -90,7 +90,7 @@ TEST(Access, ATabStopLabelIsPressedAsAButton) {
 }
 
 TEST(Access, ASurfacePartIsAChildOfTheWindowWithItsNameAndPlace) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     AccessForm form(svc.services);
     form.Show();
     form.Quadrante.SetPlace({1500, 1500, 1500, 1500});
@@ -109,7 +109,7 @@ TEST(Access, ASurfacePartIsAChildOfTheWindowWithItsNameAndPlace) {
 }
 
 TEST(Access, ThePrintedTextIsReadLineByLineUntilTheSurfaceIsCleared) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     PlainForm form(svc.services);
     form.ExposePrintedText("Stampa");
     form.Show();
@@ -136,7 +136,7 @@ TEST(Access, ThePrintedTextIsReadLineByLineUntilTheSurfaceIsCleared) {
 }
 
 TEST(Access, LinesPrintedBelowTheSurfaceAreNotKept) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     PlainForm form(svc.services);
     form.Show();
     for (int i = 0; i < 5000; ++i)

@@ -69,13 +69,13 @@ class Boxes : public ::testing::Test {
         form.Show();
         // Away from the middle of the screen, so that a box centred on the screen shows.
         support::WidgetOf(form).move(40, 30);
-        formtest::Pump(20);
+        support::Pump(20);
     }
     void TearDown() override { QApplication::setStyle(QStyleFactory::create(styleName_)); }
     QPoint FormCentre() { return support::WidgetOf(form).frameGeometry().center(); }
 
-    fakes::TestServices svc;
-    formtest::PlainForm form{svc.services};
+    support::TestServices svc;
+    support::PlainForm form{svc.services};
     plat::QtDialogs dialogs{svc.forms};
 
   private:

@@ -10,7 +10,7 @@
 
 namespace {
 
-using formtest::ControlPixels;
+using support::ControlPixels;
 
 const QColor White(255, 255, 255), Light(223, 223, 223), Shadow(128, 128, 128), Black(0, 0, 0);
 const plat::Colour Lilac{192, 192, 255};
@@ -38,7 +38,7 @@ class ButtonFace : public ::testing::Test {
         form.Show();
         form.Other.SetFocus(); // away from the buttons under test
     }
-    fakes::TestServices svc;
+    support::TestServices svc;
     ButtonsForm form{svc.services};
 };
 

@@ -28,7 +28,7 @@ class KeysForm : public plat::Form {
 };
 
 TEST(ButtonKeys, EnterAndEscClickTheDefaultAndCancelButtons) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     KeysForm form(svc.services);
     form.Show();
     support::WidgetOf(form).activateWindow();

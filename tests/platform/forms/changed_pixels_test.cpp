@@ -9,8 +9,8 @@
 
 namespace {
 
-using formtest::Grey;
-using formtest::PlainForm;
+using support::Grey;
+using support::PlainForm;
 
 // What the form repaints, in its own pixels.
 class PaintLog : public QObject {
@@ -28,11 +28,11 @@ class PaintLog : public QObject {
 
 class ChangedPixelsTest : public ::testing::Test {
   protected:
-    fakes::TestServices svc;
+    support::TestServices svc;
     PlainForm form{svc.services};
     void SetUp() override {
         form.Show();
-        formtest::Pump(20);
+        support::Pump(20);
     }
     // One handler's drawing, run from the event loop as the form's events are.
     QRegion Painted(const std::function<void()>& drawing) {
@@ -65,7 +65,7 @@ TEST_F(ChangedPixelsTest, OnlyWhatChangedIsSentAndInTightRectangles) {
 
     const QRegion erased = Painted([&] { hand(Grey); });
     EXPECT_EQ(erased.boundingRect(), first.boundingRect());
-    EXPECT_EQ(formtest::CountNot(formtest::Shot(form), QColor(192, 192, 192)), 0);
+    EXPECT_EQ(support::CountNot(support::Shot(form), QColor(192, 192, 192)), 0);
 }
 
 TEST_F(ChangedPixelsTest, AClearSendsOnlyWhatWasDrawnSinceAndWipesIt) {
@@ -73,7 +73,7 @@ TEST_F(ChangedPixelsTest, AClearSendsOnlyWhatWasDrawnSinceAndWipesIt) {
     const QRegion dot = Painted([&] { form.DrawPoint(1500, 1500, {255, 0, 0}); });
     const QRegion cleared = Painted([&] { form.ClearSurface(); });
     EXPECT_EQ(cleared, dot);
-    EXPECT_EQ(formtest::CountNot(formtest::Shot(form), QColor(192, 192, 192)), 0);
+    EXPECT_EQ(support::CountNot(support::Shot(form), QColor(192, 192, 192)), 0);
     EXPECT_TRUE(Painted([&] { form.ClearSurface(); }).isEmpty()) << "nothing left to clear";
 
     // A new back colour fills everything.
@@ -81,14 +81,14 @@ TEST_F(ChangedPixelsTest, AClearSendsOnlyWhatWasDrawnSinceAndWipesIt) {
     EXPECT_EQ(recoloured.boundingRect(), support::WidgetOf(form).rect());
     Painted([&] { form.DrawPoint(1500, 1500, {255, 0, 0}); });
     Painted([&] { form.ClearSurface(); });
-    EXPECT_EQ(formtest::CountNot(formtest::Shot(form), QColor(0, 128, 0)), 0);
+    EXPECT_EQ(support::CountNot(support::Shot(form), QColor(0, 128, 0)), 0);
 }
 
 TEST_F(ChangedPixelsTest, WideStrokesHaveRoundEndsAndRingsAHole) {
     form.SetDrawWidth(10);
     form.DrawCircle(1500, 1500, 150, {0, 0, 0});        // 100,100 radius 10
     form.DrawLine(3000, 3000, 3000, 3000, {255, 0, 0}); // a dot 10 across at 200,200
-    const QImage shot = formtest::Shot(form);
+    const QImage shot = support::Shot(form);
     EXPECT_EQ(shot.pixelColor(100, 100), QColor(192, 192, 192)) << "inside the ring";
     EXPECT_EQ(shot.pixelColor(100, 110), QColor(0, 0, 0));
     EXPECT_EQ(shot.pixelColor(114, 100), QColor(0, 0, 0));
@@ -125,10 +125,10 @@ TEST_F(ChangedPixelsTest, AFaceDrawnWholeAgainSendsOnlyWhatEndsChanged) {
     // Each drawing on its own, sent as it is drawn, leaves the same pixels.
     PlainForm single(svc.services);
     single.Show();
-    formtest::Pump(20);
+    support::Pump(20);
     for (const auto& c : {plat::Colour{0, 0, 255}, plat::Colour{255, 0, 255}})
         Face(single, c); // outside a handler every drawing is flushed at once
-    EXPECT_EQ(formtest::Shot(form), formtest::Shot(single));
+    EXPECT_EQ(support::Shot(form), support::Shot(single));
 }
 
 // A dot drawn at every tick over pixels that hold it is not looked at again; whatever
@@ -155,7 +155,7 @@ TEST_F(ChangedPixelsTest, ADotDrawnAtEveryTickComesBackOverWhatCoveredIt) {
         {"a clear", [&] { form.ClearSurface(); }},
     };
     Painted(dot);
-    const int whole = formtest::CountIs(formtest::Shot(form), yellow);
+    const int whole = support::CountIs(support::Shot(form), yellow);
     ASSERT_GT(whole, 60);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,9 +164,9 @@ TEST_F(ChangedPixelsTest, ADotDrawnAtEveryTickComesBackOverWhatCoveredIt) {
             dot();
             c.cover();
         });
-        ASSERT_LT(formtest::CountIs(formtest::Shot(form), yellow), whole) << "covered";
+        ASSERT_LT(support::CountIs(support::Shot(form), yellow), whole) << "covered";
         Painted(dot);
-        EXPECT_EQ(formtest::CountIs(formtest::Shot(form), yellow), whole);
+        EXPECT_EQ(support::CountIs(support::Shot(form), yellow), whole);
         Painted([&] { form.ClearSurface(); });
     }
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-using formtest::Pump;
+using support::Pump;
 
 // A form that logs its events: "L" load, "A" activate, "C" click of the form,
 // "label" click of its label, "T" tick, "change:<text>".
@@ -58,7 +58,7 @@ void ClickAt(plat::Form& form, QPoint p) {
 }
 
 TEST(FormEvents, LoadThenActivateBeforeTheFirstTick) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm form(svc.services);
     form.Show();
     Pump(30);
@@ -70,7 +70,7 @@ TEST(FormEvents, LoadThenActivateBeforeTheFirstTick) {
 }
 
 TEST(FormEvents, ActivateComesOnlyWhenActivationMovesFromAnotherForm) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm first(svc.services, 0), second(svc.services, 0);
     first.Show();
     // Back from a message box or from another application: the same form again.
@@ -83,7 +83,7 @@ TEST(FormEvents, ActivateComesOnlyWhenActivationMovesFromAnotherForm) {
 }
 
 TEST(FormEvents, ShowLoadsOnceAndANewLoadStartsFromTheLayout) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm form(svc.services, 0);
     form.Show();
     form.Label1.SetCaption("cambiata");
@@ -100,7 +100,7 @@ TEST(FormEvents, ShowLoadsOnceAndANewLoadStartsFromTheLayout) {
 }
 
 TEST(FormEvents, ClicksGoToLabelsAndThroughLinesToTheForm) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm form(svc.services, 0);
     form.Show();
     form.log.clear();
@@ -111,7 +111,7 @@ TEST(FormEvents, ClicksGoToLabelsAndThroughLinesToTheForm) {
 }
 
 TEST(FormEvents, ChangeFiresForEveryNewTextAndNotForTheSameOne) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm form(svc.services, 0);
     form.Show();
     form.log.clear();
@@ -125,7 +125,7 @@ TEST(FormEvents, ChangeFiresForEveryNewTextAndNotForTheSameOne) {
 }
 
 TEST(FormEvents, ATickThatOpensABoxIsNotReenteredWhileTheBoxIsOpen) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm form(svc.services, 1);
     int ticksWhileOpen = -1;
     form.onTick = [&] {
@@ -150,7 +150,7 @@ TEST(FormEvents, ATickThatOpensABoxIsNotReenteredWhileTheBoxIsOpen) {
 }
 
 TEST(FormEvents, AFailureNotTrappedByAHandlerIsReportedAndTheFormGoesOn) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm form(svc.services, 0);
     form.Label1.onClick = [] { plat::Raise(plat::ErrorCode::Overflow); };
     form.Show();
@@ -165,7 +165,7 @@ TEST(FormEventsDeathTest, EndProgramEndsTheProcessFromANestedLoop) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            fakes::TestServices svc;
+            support::TestServices svc;
             LoggingForm form(svc.services, 1);
             form.onTick = [&] {
                 QEventLoop nested; // as inside a modal box

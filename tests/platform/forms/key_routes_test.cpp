@@ -56,7 +56,7 @@ class RoutedForm : public plat::Form {
 };
 
 struct Opened {
-    fakes::TestServices svc;
+    support::TestServices svc;
     RoutedForm form;
     explicit Opened(bool windowTabStop = false) : form(svc.services, windowTabStop) {
         form.Show();

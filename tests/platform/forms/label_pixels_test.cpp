@@ -8,7 +8,7 @@ namespace {
 
 const QColor Grey(192, 192, 192);
 
-class LabelForm : public formtest::PlainForm {
+class LabelForm : public support::PlainForm {
   public:
     using PlainForm::PlainForm;
     // 150 x 40 pixels at (30, 30), transparent, black centred text with a border.
@@ -24,23 +24,23 @@ class LabelPixels : public ::testing::Test {
   protected:
     void SetUp() override {
         form.Show();
-        formtest::Pump(50);
+        support::Pump(50);
     }
     // The label's box as the window shows it.
-    QImage Box() { return formtest::Shot(form).copy(30, 30, 150, 40); }
-    fakes::TestServices svc;
+    QImage Box() { return support::Shot(form).copy(30, 30, 150, 40); }
+    support::TestServices svc;
     LabelForm form{svc.services};
 };
 
 TEST_F(LabelPixels, ANewCaptionIsDrawnAndTheOldOneComesBackAsItWas) {
     const QImage uno = Box();
     form.Label1.SetCaption("Unouno");
-    formtest::Pump(20);
+    support::Pump(20);
     const QImage longer = Box();
     EXPECT_NE(longer, uno);
-    EXPECT_GT(formtest::CountNot(longer, Grey), formtest::CountNot(uno, Grey));
+    EXPECT_GT(support::CountNot(longer, Grey), support::CountNot(uno, Grey));
     form.Label1.SetCaption("Uno");
-    formtest::Pump(20);
+    support::Pump(20);
     EXPECT_EQ(Box(), uno);
 }
 
@@ -49,9 +49,9 @@ TEST_F(LabelPixels, TheSurfaceDrawnUnderATransparentLabelShowsThroughIt) {
     // A red band across the label's lower part, below the text and above the border.
     form.SetDrawWidth(4);
     form.DrawLine(450, 450 + 32 * 15, 2700, 450 + 32 * 15, plat::Colour{255, 0, 0});
-    formtest::Pump(20);
+    support::Pump(20);
     const QImage after = Box();
-    EXPECT_GT(formtest::CountIs(after, QColor(255, 0, 0)), 100);
+    EXPECT_GT(support::CountIs(after, QColor(255, 0, 0)), 100);
     // The text is the same: above the band nothing changed.
     EXPECT_EQ(after.copy(0, 0, 150, 28), before.copy(0, 0, 150, 28));
 }

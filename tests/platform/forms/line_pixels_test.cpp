@@ -30,7 +30,7 @@ plat::LineLayout RedLine(int width) {
             .borderWidth = width};
 }
 
-class LineForm : public formtest::PlainForm {
+class LineForm : public support::PlainForm {
   public:
     using PlainForm::PlainForm;
     // Under the lines, something other than the back colour, for them to cross.
@@ -78,7 +78,7 @@ class LinePixels : public ::testing::TestWithParam<int> {
         for (plat::Line& line : form.Lines)
             line.SetVisible(false);
         form.Show();
-        formtest::Pump(50);
+        support::Pump(50);
         under = WindowPixels(form);
     }
     // What the window shows with a line drawn by Qt's painter over what lies under it.
@@ -91,7 +91,7 @@ class LinePixels : public ::testing::TestWithParam<int> {
         p.drawLine(QPointF(e.x1 / 15, e.y1 / 15), QPointF(e.x2 / 15, e.y2 / 15));
         return expected;
     }
-    fakes::TestServices svc;
+    support::TestServices svc;
     LineForm form{svc.services};
     QImage under;
 };
@@ -106,7 +106,7 @@ TEST_P(LinePixels, AMovedLineShowsThePaintersPixelsAndLeavesNoTrail) {
         line.SetY1(e.y1);
         line.SetX2(e.x2);
         line.SetY2(e.y2);
-        formtest::Pump(20);
+        support::Pump(20);
         EXPECT_EQ(WindowPixels(form), Drawn(e, widths[GetParam()]))
             << "width " << widths[GetParam()] << ": " << e.x1 << "," << e.y1 << " to " << e.x2
             << "," << e.y2;

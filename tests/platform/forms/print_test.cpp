@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PrintText: where texts, numbers and TabTo leave the print position, and where the text
 // lands on the surface.
-#include "support/forms_fixture.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/units.h"
+#include "support/forms_fixture.h"
 
 #include <QColor>
 #include <QFontMetricsF>
 
 namespace {
 
-using formtest::PlainForm;
-using formtest::Shot;
+using support::PlainForm;
+using support::Shot;
 
 class PrintTest : public ::testing::Test {
   protected:
-    fakes::TestServices svc;
+    support::TestServices svc;
     PlainForm form{svc.services};
     void SetUp() override {
         form.Show();

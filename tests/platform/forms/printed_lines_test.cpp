@@ -23,13 +23,13 @@ TEST(PrintedLines, EndWhereThePrintPositionSays) {
     const std::string line = "perpetuo per  un  qualsiasi  mese  di  un";
     for (float size : {8.25f, 9.75f, 12.0f}) {
         SCOPED_TRACE(size);
-        fakes::TestServices svc;
-        formtest::PlainForm form(svc.services);
+        support::TestServices svc;
+        support::PlainForm form(svc.services);
         form.Show();
         form.SetFont({.name = "MS Sans Serif", .size = size, .bold = true});
         form.SetForeColor(plat::Colour{0, 0, 0});
         form.PrintText({line}, false);
-        const QImage shot = formtest::Shot(form);
+        const QImage shot = support::Shot(form);
         const qreal ratio = support::WidgetOf(form).devicePixelRatioF();
         const int lineHeight = static_cast<int>(std::ceil(3 * plat::PointsToPixels(size) * ratio));
         const double end = plat::TwipsToPixels(form.CurrentX()) * ratio;

@@ -45,19 +45,19 @@ class RatioChange : public ::testing::Test {
 
         support::WidgetOf(form).windowHandle()->setScreen(due);
         support::WidgetOf(form).move(due->geometry().topLeft() + QPoint(20, 20));
-        formtest::Pump(30);
+        support::Pump(30);
         ASSERT_EQ(support::WidgetOf(form).devicePixelRatioF(), 2.0);
     }
 
-    fakes::TestServices svc;
-    formtest::PlainForm form{svc.services};
+    support::TestServices svc;
+    support::PlainForm form{svc.services};
 };
 
 TEST_F(RatioChange, TheSurfaceFollowsTheScreensRatio) {
     form.SetFont({.name = "MS Sans Serif", .size = 12, .bold = false});
     form.PrintText({std::string("Calendario perpetuo")}, true); // after the move
 
-    const QImage shot = formtest::Shot(form);
+    const QImage shot = support::Shot(form);
     ASSERT_EQ(shot.size(), support::WidgetOf(form).size() * 2);
     EXPECT_EQ(shot.pixelColor(400, 200), QColor(0, 0, 0)) << "the old line, at its place";
     EXPECT_EQ(shot.pixelColor(100, 200), QColor(192, 192, 192)) << "and nowhere else";
@@ -66,9 +66,9 @@ TEST_F(RatioChange, TheSurfaceFollowsTheScreensRatio) {
 
 // What was drawn before the move is drawing of the form still: clearing takes it away.
 TEST_F(RatioChange, ClearingAfterTheMoveWipesWhatWasDrawnBefore) {
-    ASSERT_EQ(formtest::Shot(form).pixelColor(400, 200), QColor(0, 0, 0));
+    ASSERT_EQ(support::Shot(form).pixelColor(400, 200), QColor(0, 0, 0));
     form.ClearSurface();
-    EXPECT_EQ(formtest::Shot(form).pixelColor(400, 200), QColor(192, 192, 192));
+    EXPECT_EQ(support::Shot(form).pixelColor(400, 200), QColor(192, 192, 192));
 }
 
 } // namespace

@@ -10,13 +10,13 @@
 
 namespace {
 
-using formtest::Grey;
-using formtest::PlainForm;
-using formtest::Shot;
+using support::Grey;
+using support::PlainForm;
+using support::Shot;
 
 class SurfaceTest : public ::testing::Test {
   protected:
-    fakes::TestServices svc;
+    support::TestServices svc;
     PlainForm form{svc.services};
     void SetUp() override { form.Show(); }
 };
@@ -35,9 +35,9 @@ TEST_F(SurfaceTest, DrawingALineAgainInTheBackColourLeavesNoTrace) {
     for (const Stroke& s : strokes) {
         form.SetDrawWidth(s.width);
         form.DrawLine(s.x1, s.y1, s.x2, s.y2, plat::Colour{255, 0, 0});
-        EXPECT_GT(formtest::CountNot(Shot(form), QColor(192, 192, 192)), 0);
+        EXPECT_GT(support::CountNot(Shot(form), QColor(192, 192, 192)), 0);
         form.DrawLine(s.x1, s.y1, s.x2, s.y2, Grey);
-        EXPECT_EQ(formtest::CountNot(Shot(form), QColor(192, 192, 192)), 0)
+        EXPECT_EQ(support::CountNot(Shot(form), QColor(192, 192, 192)), 0)
             << "trail of the line from " << s.x1 << "," << s.y1 << " width " << s.width;
     }
 }
@@ -78,7 +78,7 @@ TEST_F(SurfaceTest, ClearSurfaceWipesAndMovesThePrintPositionHome) {
     form.PrintText({std::string("testo")}, true);
     EXPECT_GT(form.CurrentY(), 0);
     form.ClearSurface();
-    EXPECT_EQ(formtest::CountNot(Shot(form), QColor(192, 192, 192)), 0);
+    EXPECT_EQ(support::CountNot(Shot(form), QColor(192, 192, 192)), 0);
     EXPECT_EQ(form.CurrentX(), 0);
     EXPECT_EQ(form.CurrentY(), 0);
 }
@@ -94,7 +94,7 @@ TEST_F(SurfaceTest, SettingTheSameBackColourKeepsDrawingAndPrint) {
     EXPECT_EQ(form.CurrentX(), x);
 
     form.SetBackColor(plat::Colour{0, 128, 0});
-    EXPECT_EQ(formtest::CountNot(Shot(form), QColor(0, 128, 0)), 0) << "a new colour repaints";
+    EXPECT_EQ(support::CountNot(Shot(form), QColor(0, 128, 0)), 0) << "a new colour repaints";
 }
 
 TEST_F(SurfaceTest, DrawingSurvivesTheWindowBeingResized) {

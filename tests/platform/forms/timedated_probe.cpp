@@ -29,10 +29,10 @@ void Report(const plat::Failure& failure) {
 int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
-    const int has = fakes::HasSysTime();
+    const int has = support::HasSysTime();
     if (has != 0) {
         std::printf("not run: %s\n", has > 0 ? "CAP_SYS_TIME held" : "capabilities unknown");
-        return has > 0 ? fakes::kMaySetTheClock : fakes::kCannotTell;
+        return has > 0 ? support::kMaySetTheClock : support::kCannotTell;
     }
     QCoreApplication app(argc, argv);
     plat::TimedatedClock clock;

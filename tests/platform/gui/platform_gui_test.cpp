@@ -46,10 +46,10 @@ class PlatformGui : public ::testing::Test {
     void SetUp() override {
         id = x.Open(QStringLiteral(FORM_DEMO_PATH), QStringLiteral("^Prova Forms$"));
         ASSERT_FALSE(id.isEmpty());
-        gui::Pause(300);
+        support::Pause(300);
         g = x.WindowGeometry(id);
     }
-    gui::XSession x;
+    support::XSession x;
     QString id;
     QRect g;
 };
@@ -64,14 +64,14 @@ TEST_F(PlatformGui, ButtonAndTextBoxDriveTheSurface) {
     EXPECT_EQ(At(shot, g.topLeft() + QPoint(40, 64)), QColor(0, 0, 0)) << "the label's border";
 
     x.Click(g.x() + 90, g.y() + 115); // the button
-    gui::Pause(400);
+    support::Pause(400);
     shot = x.Screenshot();
     EXPECT_EQ(At(shot, g.topLeft() + QPoint(300, 20)), QColor(0, 192, 0));
     EXPECT_EQ(At(shot, g.topLeft() + QPoint(130, 64)), QColor(255, 255, 0)) << "label above";
 
     x.Click(g.x() + 90, g.y() + 175); // the text box
     x.Type(QStringLiteral("blu"));
-    gui::Pause(400);
+    support::Pause(400);
     shot = x.Screenshot();
     EXPECT_EQ(At(shot, g.topLeft() + QPoint(350, 300)), QColor(0, 0, 255));
     EXPECT_EQ(At(shot, g.topLeft() + QPoint(350, 290)), QColor(0, 192, 0));
@@ -80,7 +80,7 @@ TEST_F(PlatformGui, ButtonAndTextBoxDriveTheSurface) {
 TEST_F(PlatformGui, AccessKeyClicksTheButton) {
     x.Click(g.x() + 300, g.y() + 20); // activate the window on its free area
     x.Key(QStringLiteral("alt+c"));
-    gui::Pause(500);
+    support::Pause(500);
     EXPECT_EQ(At(x.Screenshot(), g.topLeft() + QPoint(300, 20)), QColor(0, 192, 0));
 }
 
@@ -93,7 +93,7 @@ TEST_F(PlatformGui, DisplayFillsTheWindowWithItsBackColour) {
     EXPECT_EQ(ClearedByTheDisplay(x.Display(), id, label), QColor(192, 192, 192));
 
     x.Click(g.x() + 90, g.y() + 115); // the button paints the form green
-    gui::Pause(400);
+    support::Pause(400);
     EXPECT_EQ(At(x.Screenshot(), g.topLeft() + textBox.center()), QColor(255, 255, 255));
     EXPECT_EQ(ClearedByTheDisplay(x.Display(), id, textBox), QColor(0, 192, 0));
 }

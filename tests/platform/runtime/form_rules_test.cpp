@@ -16,7 +16,7 @@ using ruledtest::LoggingForm;
 using ruledtest::LoggingTimer;
 
 TEST(FormRules, LoadRunsBeforeTheWindowShowsAndActivateOnceAfterItBeforeTheTimersTick) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm form(svc.services);
     LoggingTimer timer(form);
     form.Show();
@@ -32,7 +32,7 @@ TEST(FormRules, LoadRunsBeforeTheWindowShowsAndActivateOnceAfterItBeforeTheTimer
 }
 
 TEST(FormRules, ActivateComesAgainOnlyWhenAnotherFormWasActiveMeanwhile) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm first(svc.services), second(svc.services);
     first.Show();
     second.Show();
@@ -44,7 +44,7 @@ TEST(FormRules, ActivateComesAgainOnlyWhenAnotherFormWasActiveMeanwhile) {
 }
 
 TEST(FormRules, AnActivationDuringLoadRaisesNoActivateBeforeTheOneAfterIt) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm other(svc.services);
     other.Show();
     LoggingForm form(svc.services);
@@ -54,7 +54,7 @@ TEST(FormRules, AnActivationDuringLoadRaisesNoActivateBeforeTheOneAfterIt) {
 }
 
 TEST(FormRules, UnloadStopsTheTimersHidesAndResetsAndTheNextShowLoadsAnew) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm form(svc.services);
     LoggingTimer timer(form);
     form.Show();
@@ -74,7 +74,7 @@ TEST(FormRules, UnloadStopsTheTimersHidesAndResetsAndTheNextShowLoadsAnew) {
 }
 
 TEST(FormRules, ALoadThatUnloadsItsFormLeavesItClosedWithNoActivateAndNoTimer) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm form(svc.services);
     LoggingTimer timer(form);
     form.onLoad = [&] { form.Unload(); };
@@ -88,7 +88,7 @@ TEST(FormRules, ALoadThatUnloadsItsFormLeavesItClosedWithNoActivateAndNoTimer) {
 
 TEST(FormRules, TheLastFormUnloadedEndsOnlyAProgramThatEndsWithItsLastForm) {
     for (const bool endsWithLastForm : {false, true}) {
-        fakes::TestServices svc;
+        support::TestServices svc;
         if (endsWithLastForm)
             svc.forms.EndWithLastForm();
         LoggingForm first(svc.services), second(svc.services);
@@ -102,7 +102,7 @@ TEST(FormRules, TheLastFormUnloadedEndsOnlyAProgramThatEndsWithItsLastForm) {
 }
 
 TEST(FormRules, ATimerRunsOnlyWhileItsFormIsLoadedAndItIsEnabled) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm form(svc.services);
     LoggingTimer timer(form);
     int ticks = 0;
@@ -120,7 +120,7 @@ TEST(FormRules, ATimerRunsOnlyWhileItsFormIsLoadedAndItIsEnabled) {
 }
 
 TEST(FormRules, ADeadlineWhileTheHandlerStillRunsIsDroppedAndTheNextOneRuns) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm form(svc.services);
     LoggingTimer timer(form);
     int entered = 0, depth = 0, deepest = 0;
@@ -156,7 +156,7 @@ TEST(FormRules, AFailureAHandlerDoesNotTrapIsToldAndTheFormGoesOn) {
         {"other exception", [] { throw std::logic_error("guasto"); }, "Errore imprevisto: guasto"},
     };
     for (const Escaped& c : cases) {
-        fakes::TestServices svc;
+        support::TestServices svc;
         LoggingForm form(svc.services);
         LoggingTimer timer(form);
         timer.onTimer = c.handler;
@@ -174,7 +174,7 @@ TEST(FormRules, AFailureAHandlerDoesNotTrapIsToldAndTheFormGoesOn) {
 }
 
 TEST(FormRules, AFailureWhileTellingAFailureIsSwallowed) {
-    fakes::TestServices svc;
+    support::TestServices svc;
     LoggingForm form(svc.services);
     svc.dialogs.whileOpen = [] { throw std::runtime_error("the box failed"); };
     EXPECT_NO_THROW(form.rules.Dispatch([] { plat::Raise(plat::ErrorCode::Overflow); }));

@@ -10,7 +10,7 @@ namespace {
 
 class OpenFormsTest : public ::testing::Test {
   protected:
-    fakes::TestServices svc;
+    support::TestServices svc;
     plat::OpenForms forms;
     ruledtest::LoggingForm a{svc.services}, b{svc.services};
 };

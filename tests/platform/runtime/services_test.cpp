@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fails_with.h"
-#include "support/test_services.h"
 #include "platform/runtime/conversions.h"
+#include "support/test_services.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ class ServicesTest : public ::testing::Test {
         t.clock.now =
             DateTime{DateSerial(2024, 3, 15) + (h * 3600 + m * 60 + s + extraSeconds) / 86400.0};
     }
-    fakes::TestServices t;
+    support::TestServices t;
 };
 
 TEST_F(ServicesTest, DateAndTimeOfTheClock) {

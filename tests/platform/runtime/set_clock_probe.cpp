@@ -3,9 +3,9 @@
 // already shows, and reports how each refusal reads. It must only ever run without the
 // right to set the clock, so it first makes sure of that and stops, having called
 // nothing, when the right is still there.
-#include "support/sys_time_right.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/system_clock.h"
+#include "support/sys_time_right.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +19,10 @@ constexpr int kSetSucceeded = 4;
 } // namespace
 
 int main() {
-    const int has = fakes::HasSysTime();
+    const int has = support::HasSysTime();
     if (has != 0) {
         std::printf("not run: %s\n", has > 0 ? "CAP_SYS_TIME held" : "capabilities unknown");
-        return has > 0 ? fakes::kMaySetTheClock : fakes::kCannotTell;
+        return has > 0 ? support::kMaySetTheClock : support::kCannotTell;
     }
     plat::SystemClock clock;
     const double now = clock.Now().value;
