@@ -11,11 +11,11 @@ SUITE_PACKAGES=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 )
 # The tests' own sound server and session bus and a stand-in notification server, the
-# desktop's validators, a Wayland compositor, the accessibility bus that drives it, and
-# fast clocks for a long wait.
+# desktop's validators, a Wayland compositor, the accessibility bus that drives it, fast
+# clocks for a long wait, and the formatter the clang_format test compares with.
 TEST_PACKAGES=(python3 python3-dbusmock pulseaudio pulseaudio-utils dbus-daemon dbus-bin
   desktop-file-utils appstream man-db weston qt6-wayland at-spi2-core python3-pyatspi openbox
-  libfaketime)
+  libfaketime clang-format)
 # For scripts/build-deb.sh only.
 PACKAGE_PACKAGES=(dpkg-dev debhelper lintian)
 
