@@ -87,16 +87,8 @@ TEST(Notification, ClosingSvegliaWithdrawsIt) {
             a.x.Key(QStringLiteral("Escape"));
             EXPECT_TRUE(a.x.WaitForProgramEnd(15000));
         } else {
-            // On a heavily loaded machine a close request is at times not acted on (the
-            // program sits idle in its event loop; a second request closes it). What is
-            // checked here is the withdrawal, so the request is made again, as a user would
-            // click again.
-            bool ended = false;
-            for (int request = 0; request < 15 && !ended; ++request) {
-                ASSERT_TRUE(a.x.CloseWindow(a.window));
-                ended = a.x.WaitForProgramEnd(1000);
-            }
-            EXPECT_TRUE(ended);
+            ASSERT_TRUE(a.x.CloseWindow(a.window));
+            EXPECT_TRUE(a.x.WaitForProgramEnd(30000));
         }
         EXPECT_TRUE(a.Withdrawn());
     }

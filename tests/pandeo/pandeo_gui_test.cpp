@@ -3,6 +3,7 @@
 // instructions, a calendar typed into the boxes, the keypad and Calcola, all by the
 // mouse and the keyboard, checked on screenshots.
 #include "support/atspi_session.h"
+#include "support/eventually.h"
 #include "support/pixel_count.h"
 #include "support/xsession.h"
 
@@ -15,6 +16,7 @@
 namespace {
 
 using support::CountIn;
+using support::Eventually;
 
 const QString WindowTitle = QStringLiteral("^Calendario Perpetuo con La Calcolatrice\\.$");
 
@@ -187,17 +189,15 @@ TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
     ClickTwips(5160, 3000, 975, 375);
     const QString domanda = x.WaitForWindow(box);
     ASSERT_FALSE(domanda.isEmpty()) << "the input box";
-    support::Pause(300);
+    x.Focus(domanda);
     x.Type(QDate::currentDate().addDays(-12).toString(QStringLiteral("dd/MM/yy")));
     x.Key(QStringLiteral("Return"));
-    // The message with the count follows at once, under the same title.
-    QElapsedTimer t;
-    t.start();
-    while (x.Windows(box) == QStringList{domanda} && t.elapsed() < 5000)
-        support::Pause(50);
-    ASSERT_FALSE(x.Windows(box).contains(domanda));
-    ASSERT_FALSE(x.Windows(box).isEmpty()) << "the count";
-    support::Pause(300);
+    // The message with the count follows, under the same title, as a window of its own.
+    const QString conto = x.WaitForNewWindow(box, {domanda});
+    ASSERT_FALSE(conto.isEmpty()) << "the count";
+    ASSERT_TRUE(Eventually([&] { return !x.Windows(box).contains(domanda); }))
+        << "the input box is gone";
+    x.Focus(conto);
     x.Key(QStringLiteral("Return"));
     ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^pandeo$")));
     EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, etichetta, blu) > 50; }))

@@ -130,6 +130,18 @@ QString XSession::WaitForWindow(const QString& titlePattern, int ms) {
     return {};
 }
 
+QString XSession::WaitForNewWindow(const QString& titlePattern, const QStringList& before, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        for (const QString& id : Windows(titlePattern))
+            if (!before.contains(id))
+                return id;
+        Pause(50);
+    } while (waited.elapsed() < ms);
+    return {};
+}
+
 bool XSession::WaitForNoWindow(const QString& titlePattern, int ms) {
     QElapsedTimer waited;
     waited.start();
@@ -202,9 +214,13 @@ bool XSession::CloseWindow(const QString& id) {
     message.type = atom("WM_PROTOCOLS");
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    const bool sent = xcb_flush(c) > 0;
+    // The check is a round trip: the server has read the request, and the window was there,
+    // before the connection goes. A request sent just before a hang-up may be dropped unread.
+    xcb_generic_error_t* error =
+        xcb_request_check(c, xcb_send_event_checked(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                                                    reinterpret_cast<const char*>(&message)));
+    const bool sent = error == nullptr && !xcb_connection_has_error(c);
+    std::free(error);
     xcb_disconnect(c);
     return sent;
 }

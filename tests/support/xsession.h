@@ -34,14 +34,18 @@ class XSession {
     bool WaitForProgramEnd(int ms);
 
     // The id of a visible window whose title matches, waiting up to ms; empty if none.
-    QString WaitForWindow(const QString& titlePattern, int ms = 5000);
+    QString WaitForWindow(const QString& titlePattern, int ms = 30000);
+    // The id of a visible window whose title matches and that is not among `before`,
+    // waiting up to ms; empty if none came.
+    QString WaitForNewWindow(const QString& titlePattern, const QStringList& before,
+                             int ms = 30000);
     // Starts a program on the display and waits for its window: the window's id, empty when
     // the display, the start or the window is missing.
     QString Open(const QString& program, const QString& titlePattern);
     // Visible windows whose title matches, now.
     QStringList Windows(const QString& titlePattern);
     // Waits until no visible window matches the pattern.
-    bool WaitForNoWindow(const QString& titlePattern, int ms = 5000);
+    bool WaitForNoWindow(const QString& titlePattern, int ms = 30000);
     QRect WindowGeometry(const QString& id);
 
     void Click(int x, int y);
@@ -49,7 +53,8 @@ class XSession {
     void ClickTwips(const QRect& window, float left, float top, float width, float height);
     void Type(const QString& text);
     void Key(const QString& keys); // xdotool key names, e.g. "Return", "alt+r"
-    // Asks the window to close, as a window manager's close button does.
+    // Asks the window to close, as a window manager's close button does; true once the
+    // server has taken the request for a window that exists.
     bool CloseWindow(const QString& id);
     // Gives a window the keyboard focus; without a window manager nothing else does.
     void Focus(const QString& id);
