@@ -7,7 +7,7 @@
 #include "clockcore/banco.h"
 #include "clockcore/tick.h"
 #include "platform/forms/changed_tiles.h"
-#include "platform/forms/image_surface.h"
+#include "platform/qt/image_surface.h"
 
 #include <QApplication>
 #include <QImage>

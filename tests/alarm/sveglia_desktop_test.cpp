@@ -3,10 +3,10 @@
 // the desktop missing: it goes on working, and where the alarm cannot be heard the bell
 // rings in its place.
 #include "alarm/sveglia/sveglia.h"
-#include "platform/forms/desktop_notifier.h"
-#include "platform/forms/sound_theme.h"
-#include "platform/forms/theme_alarm_sound.h"
-#include "platform/forms/theme_beeper.h"
+#include "platform/desktop/desktop_notifier.h"
+#include "platform/desktop/sound_theme.h"
+#include "platform/desktop/theme_alarm_sound.h"
+#include "platform/desktop/theme_beeper.h"
 #include "support/dates.h"
 #include "support/session_bus.h"
 #include "support/sound_server.h"

@@ -2,7 +2,7 @@
 // Lumaria's opening credits: a line of 21 characters in palette colours, each on the
 // screen as soon as it is printed, then wiped; events are let through only between passes.
 #include "digitale_fixture.h"
-#include "platform/forms/qt_services.h"
+#include "platform/qt/qt_services.h"
 
 #include <QMouseEvent>
 #include <QScreen>

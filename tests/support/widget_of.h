@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/forms/widget_access.h"
+#include "platform/qt/widget_access.h"
 
 namespace support {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/desktop/timedated_clock.h"
 #include "platform/forms/program.h"
-#include "platform/forms/timedated_clock.h"
 #include "velmo/app/co.h"
 #include "velmo/app/form1.h"
 

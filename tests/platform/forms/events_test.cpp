@@ -2,9 +2,9 @@
 // Events as the forms layer delivers them: Load, Activate, Click routing, Change, Timer.
 #include "platform/forms/graphics.h"
 #include "platform/forms/label.h"
-#include "platform/forms/qt_services.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
+#include "platform/qt/qt_services.h"
 #include "platform/runtime/failure.h"
 #include "support/forms_fixture.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting programs by file name: found on PATH under their ".EXE" name, started
 // detached and directly; a missing one fails.
-#include "platform/forms/qt_services.h"
+#include "platform/qt/qt_services.h"
 #include "platform/runtime/failure.h"
 
 #include <QDir>

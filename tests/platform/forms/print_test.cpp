@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PrintText: where texts, numbers and TabTo leave the print position, and where the text
 // lands on the surface.
-#include "platform/forms/fonts.h"
 #include "platform/forms/units.h"
+#include "platform/qt/fonts.h"
 #include "support/forms_fixture.h"
 
 #include <QColor>

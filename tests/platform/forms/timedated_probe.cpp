@@ -7,7 +7,7 @@
 // run without the right to set the clock, so that the request can only go to the time
 // service of the bus it is pointed at; while it holds the right it stops, having called
 // nothing.
-#include "platform/forms/timedated_clock.h"
+#include "platform/desktop/timedated_clock.h"
 #include "platform/runtime/failure.h"
 #include "support/sys_time_right.h"
 

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/forms/command_button.h"
+
+#include "platform/forms/form.h"
+#include "platform/qt/button_face.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/widget_access.h"
+#include "platform/qt/widget_looks.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace plat {
+
+namespace {
+
+// A push button. A graphical one paints its own face: its back colour in a raised bevel,
+// sunken while pressed, the dotted focus rectangle when it has the focus, and its picture
+// centred above its caption inside the bevel. The others keep the style's look.
+class PictureButton : public QPushButton {
+  public:
+    PictureButton(QWidget* parent, const ButtonLayout& layout, PictureCache& pictures)
+        : QPushButton(parent), graphical_(layout.graphical), face_(ToQColor(layout.backColor)),
+          picture_(layout.graphical ? pictures.Render(layout.picture, devicePixelRatioF())
+                                    : QImage()) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!graphical_) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        const bool pressed = isDown();
+        PaintButtonFace(p, rect(), face_, pressed);
+        if (hasFocus())
+            PaintFocusRectangle(p, rect());
+        p.setClipRect(ButtonContents(rect(), false));
+        const QRect inner = ButtonContents(rect(), pressed);
+        const int textHeight = text().isEmpty() ? 0 : fontMetrics().height();
+        if (!picture_.isNull()) {
+            const QSize size = picture_.size() / picture_.devicePixelRatio();
+            const int top = inner.top() + (inner.height() - textHeight - size.height()) / 2;
+            const int left = inner.left() + (inner.width() - size.width()) / 2;
+            p.drawImage(QPoint(left, top), picture_);
+        }
+        if (textHeight > 0) {
+            const QRect textRect(inner.left(), inner.bottom() + 1 - textHeight, inner.width(),
+                                 textHeight);
+            const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic;
+            p.setPen(palette().color(QPalette::ButtonText));
+            p.drawText(picture_.isNull() ? inner : textRect, flags, text());
+        }
+    }
+
+  private:
+    bool graphical_;
+    QColor face_;
+    QImage picture_;
+};
+
+} // namespace
+
+CommandButton::CommandButton(Form& form, ButtonLayout layout)
+    : Control(form, new PictureButton(&detail::WidgetAccess::Of(form), layout, form.pictures()),
+              layout.place, true, {.tabIndex = layout.tabIndex}),
+      layout_(std::move(layout)) {
+    auto& b = static_cast<QPushButton&>(*widget_);
+    b.setText(QString::fromStdString(layout_.caption)); // also registers the access key
+    b.setFont(MakeFont(layout_.font.value_or(form.Font())));
+    if (!layout_.toolTip.empty())
+        b.setToolTip(QString::fromStdString(layout_.toolTip));
+    SetPlace(layout_.place);
+    QObject::connect(&b, &QPushButton::clicked, [this] { form_.Dispatch(onClick); });
+    // The keys work wherever the focus is on the form, as long as its window is active.
+    const auto clickOn = [this](QKeySequence key) {
+        new QShortcut(key, &detail::WidgetAccess::Of(form_), [this] { form_.Dispatch(onClick); });
+    };
+    if (layout_.isDefault) {
+        clickOn(QKeySequence(Qt::Key_Return));
+        clickOn(QKeySequence(Qt::Key_Enter));
+    }
+    if (layout_.cancel)
+        clickOn(QKeySequence(Qt::Key_Escape));
+}
+
+} // namespace plat

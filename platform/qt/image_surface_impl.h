@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Inside the forms layer only: what an image surface holds. The pixels and what the
+// drawing of a tick reads and writes lie together at the front.
+#pragma once
+
+#include "platform/forms/changed_tiles.h"
+#include "platform/forms/fill_queue.h"
+#include "platform/forms/frame_pacer.h"
+#include "platform/forms/held_fills.h"
+#include "platform/forms/stroke_cache.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/image_surface.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <QThread>
+#include <QWidget>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class ImageSurface::Impl {
+    friend class ImageSurface; // whose setters and getters read and write the fields
+  public:
+    Impl(QWidget& target, Colour backColor, const FontSpec& font);
+
+    void StrokeLine(float x1, float y1, float x2, float y2, Colour colour);
+    void DrawPoint(float x, float y, Colour colour);
+    void DrawCircle(float x, float y, float radius, Colour colour);
+    void ClearSurface();
+    void PrintText(const std::vector<PrintItem>& items, bool endOfLine);
+    void SetBackColor(Colour c);
+    void SetFont(const FontSpec& wanted);
+    void SetSurfacePicture(const QImage& rendered);
+    void SetDevicePixelRatio(qreal ratio);
+    void PaintOnto(QPainter& painter, const QRect& rect);
+    void FlushDrawing();
+    float ColumnWidth() const;
+
+  private:
+    QImage image_;
+    // The image is never shared, so its pixels stay where they are: looked up once.
+    uchar* bits_;
+    qsizetype stride_;
+    qreal dpr_;
+    Colour fore_{0, 0, 0};
+    Colour back_;
+    int drawWidth_ = 1;
+    ChangedTiles changed_;
+    StrokeCache strokes_;
+    FillQueue fills_;
+    HeldFills held_;
+    // Changed rectangles found as the fills were drawn, for the next flush.
+    std::vector<QRect> reported_;
+    std::map<int, Shape> dots_;                 // per width in device pixels
+    std::map<std::array<int, 4>, Shape> rings_; // per centre, radius and width
+    std::vector<QRect> flushed_; // the rectangles of the last flush, kept for their capacity
+    QWidget& target_;
+    QThread* thread_; // where the surface draws, looked up once: every drawing asks it
+    std::unique_ptr<QPainter> painter_;
+    FontSpec fontSpec_;
+    QFont font_;
+    QImage picture_;
+    float currentX_ = 0, currentY_ = 0;
+    std::vector<std::string> printed_;
+    unsigned printedChanges_ = 0;
+    bool lineOpen_ = false; // the print position's line is the last of printed_
+    // Holds back what changes while a frame is on its way to a compositor.
+    std::unique_ptr<FramePacer> pacer_;
+
+    QPainter& Painter();
+    QPoint ToDevice(float x, float y) const;
+    const Shape& RingShape(QPoint c, int radius, int width);
+    // Fills the shape at `origin` in the colour, once the surface's pixels are next needed.
+    void Queue(const Shape& shape, QPoint origin, Colour colour);
+    // Draws the queued fills.
+    void ApplyFills();
+    // Lets the shape caches start afresh; the queued fills are drawn first.
+    void ForgetShapes();
+    // Before drawing inside a rectangle of device pixels, and once it is drawn.
+    void Touching(const QRect& deviceRect);
+    void Drawn();
+    void Fill();
+    void EndPainter();
+    quint32 BackPixel() const { return qRgb(back_.r, back_.g, back_.b); }
+    // Sends `region` (widget pixels) to the screen now, or, where the compositor paces the
+    // frames, once the last frame is on screen.
+    void Present(const QRegion& region);
+    void NewLine();
+    void PrintString(const QString& text);
+    // The printed lines follow the print position, as long as it lies on the surface.
+    bool Recording() const;
+    std::string* OpenLine();
+    void RecordText(const QString& text);
+    void RecordColumn(int column);
+};
+
+} // namespace plat

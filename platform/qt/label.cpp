@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/forms/label.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/painted_over.h"
+#include "platform/qt/caption_fit.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/widget_access.h"
+#include "platform/qt/widget_looks.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace plat {
+
+namespace {
+
+// A QLabel that reports a left click released over it, with an optional single border
+// drawn in black whatever the colour of its text. A text in a room of one line is drawn on
+// that line, condensed where it would overflow; a taller room wraps it at words.
+class ClickableLabel : public QLabel {
+  public:
+    ClickableLabel(QWidget* parent, std::function<void()> clicked)
+        : QLabel(parent), clicked_(std::move(clicked)) {}
+
+    void SetBorder(bool border) {
+        border_ = border;
+        setContentsMargins(border ? QMargins(1, 1, 1, 1) : QMargins());
+    }
+    void Press() { clicked_(); }
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            clicked_();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        // Laying out and drawing a text costs far more than copying its pixels, and a
+        // label is repainted whenever something moves over or under it: a caption of one
+        // line is drawn once, with the border, into a picture of its own, and again only
+        // when what it is drawn from changes.
+        const Looks now = CurrentLooks();
+        if (!(now == drawn_)) {
+            drawn_ = now;
+            Redraw();
+            over_.Forget();
+            paintedOnce_ = false;
+        }
+        if (!cache_.isNull()) {
+            // A label painted again with what it showed, such as the name under a clock's
+            // dial wherever a hand passes over it, most often paints over the same pixels:
+            // what it made of them is kept from its second painting on.
+            QPainter p(this);
+            const auto paint = [&] { p.drawImage(QPoint(0, 0), cache_); };
+            if (paintedOnce_) {
+                over_.Paint(p, rect(), event->region(), paint);
+            } else {
+                paint();
+                paintedOnce_ = true;
+            }
+            return;
+        }
+        QLabel::paintEvent(event);
+        if (border_) {
+            QPainter p(this);
+            PaintBorder(p);
+        }
+        // A label that takes the focus shows it, inside its border.
+        if (hasFocus()) {
+            QPainter p(this);
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = rect().adjusted(2, 2, -2, -2);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        }
+    }
+
+  private:
+    // Everything the caption's pixels are drawn from.
+    struct Looks {
+        QString text;
+        QFont font;
+        QSize size;
+        qreal ratio = 0;
+        qint64 palette = 0;
+        int alignment = 0;
+        bool border = false;
+        bool operator==(const Looks&) const = default;
+    };
+    Looks CurrentLooks() const {
+        return {text(),           font(), size(), devicePixelRatioF(), palette().cacheKey(),
+                int(alignment()), border_};
+    }
+
+    // A text in a room of one line goes into the picture, condensed where it would
+    // overflow; a taller room leaves it to the label, which wraps it at words.
+    void Redraw() {
+        // A bordered text keeps a pixel clear of its border on either side.
+        const QRect room = border_ ? contentsRect().adjusted(1, 0, -1, 0) : contentsRect();
+        const FittedCaption fit = FitCaption(text(), font(), room.size());
+        if (!fit.oneLine || text().isEmpty()) {
+            cache_ = QImage();
+            return;
+        }
+        const qreal ratio = devicePixelRatioF();
+        cache_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        cache_.setDevicePixelRatio(ratio);
+        cache_.fill(Qt::transparent);
+        QPainter p(&cache_);
+        p.setFont(fit.font);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(room, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+        if (border_)
+            PaintBorder(p);
+    }
+
+    // Filled, not stroked, so that at any device pixel ratio the border takes the outermost
+    // pixels and nothing of the label lies outside it.
+    void PaintBorder(QPainter& p) const {
+        const QRect r = rect();
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::black);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
+    }
+
+    std::function<void()> clicked_;
+    bool border_ = false;
+    QImage cache_; // null when the label draws its text itself
+    PaintedOver over_;
+    bool paintedOnce_ = false; // the picture as it is now
+    Looks drawn_;
+};
+
+// A label that is a tab stop works as a button: a screen reader names it by its caption
+// and can press it.
+class PressableLabel : public QAccessibleWidget {
+  public:
+    explicit PressableLabel(ClickableLabel* label)
+        : QAccessibleWidget(label, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            static_cast<ClickableLabel*>(widget())->Press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* PressableLabelFactory(const QString&, QObject* object) {
+    auto* label = dynamic_cast<ClickableLabel*>(object);
+    if (label && label->focusPolicy() != Qt::NoFocus)
+        return new PressableLabel(label);
+    return nullptr;
+}
+
+} // namespace
+
+Label::Label(Form& form, LabelLayout layout)
+    : Control(
+          form,
+          new ClickableLabel(&detail::WidgetAccess::Of(form), [this] { form_.Dispatch(onClick); }),
+          layout.place, false),
+      layout_(std::move(layout)) {
+    QLabel& l = label();
+    l.setTextFormat(Qt::PlainText);
+    l.setWordWrap(true);
+    l.setAlignment(ToQtAlignment(layout_.alignment) | Qt::AlignTop);
+    l.setFont(MakeFont(layout_.font.value_or(form.Font())));
+    static_cast<ClickableLabel&>(l).SetBorder(layout_.border);
+    if (!layout_.toolTip.empty())
+        l.setToolTip(QString::fromStdString(layout_.toolTip));
+    QPalette palette = l.palette();
+    palette.setColor(QPalette::WindowText, ToQColor(layout_.foreColor));
+    if (layout_.backColor) {
+        palette.setColor(QPalette::Window, ToQColor(*layout_.backColor));
+        l.setAutoFillBackground(true);
+    }
+    l.setPalette(palette);
+    Reset();
+}
+
+QLabel& Label::label() {
+    return static_cast<QLabel&>(*widget_);
+}
+
+void Label::SetCaption(const std::string& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    label().setText(QString::fromStdString(caption));
+}
+
+void Label::SetTabStop(bool tabStop) {
+    static const bool factoryInstalled = (QAccessible::installFactory(PressableLabelFactory), true);
+    (void)factoryInstalled;
+    tabStop_ = tabStop;
+    widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    // Setting the caption may have made the label's interface already: the next reader
+    // gets one made for what the label is now.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void Label::Reset() {
+    SetPlace(layout_.place);
+    SetCaption(layout_.caption);
+    SetVisible(layout_.visible);
+}
+
+Image::Image(Form& form, ImageLayout layout)
+    : Control(
+          form,
+          new ClickableLabel(&detail::WidgetAccess::Of(form), [this] { form_.Dispatch(onClick); }),
+          layout.place, false, {.stackFromBottom = layout.stackFromBottom}),
+      layout_(std::move(layout)) {
+    auto& l = static_cast<QLabel&>(*widget_);
+    const QImage picture = form.pictures().Render(layout_.picture, l.devicePixelRatioF());
+    l.setPixmap(QPixmap::fromImage(picture));
+    l.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetPlace(layout_.place);
+}
+
+} // namespace plat

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/forms/program.h"
+
+#include "platform/desktop/desktop_notifier.h"
+#include "platform/desktop/display_check.h"
+#include "platform/desktop/program_icon.h"
+#include "platform/desktop/sound_theme.h"
+#include "platform/desktop/theme_alarm_sound.h"
+#include "platform/desktop/theme_beeper.h"
+#include "platform/desktop/x11_window.h"
+#include "platform/qt/qt_services.h"
+#include "platform/runtime/lcg_random.h"
+#include "platform/runtime/system_clock.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <functional>
+
+namespace plat {
+
+struct Program::Parts {
+    explicit Parts(std::unique_ptr<Clock> given)
+        : clock(given ? std::move(given) : std::make_unique<SystemClock>()) {}
+    std::unique_ptr<Clock> clock;
+    OpenForms forms;
+    QtDialogs dialogs{forms};
+    QtLauncher launcher;
+    SoundTheme sounds;
+    QtBeeper bell;
+    ThemeBeeper beeper{sounds, bell};
+    LcgRandom random;
+    ThemeAlarmSound alarmSound{sounds};
+    DesktopNotifier notifier;
+    // A notification left behind would outlive the program that it calls for.
+    QtEvents events{forms, [this] { notifier.Settle(); }};
+    QtScreen screen;
+    Services services{*clock,     dialogs,  launcher, beeper, random,
+                      alarmSound, notifier, events,   screen, forms};
+    QTranslator qtTranslator;
+};
+
+Program::Program(int& argc, char** argv, const char* name, std::unique_ptr<Clock> clock) {
+    // The surfaces send the X display a few small changed rectangles at every tick. Through
+    // shared memory Qt waits for the server to have read the segment before it draws the
+    // next frame, a round trip at every tick; through the socket it does not.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    QApplication::setApplicationName(QString::fromLatin1(name));
+    // One id names the program to the desktop: its menu entry, its icon, its metadata, the
+    // X11 window class and the Wayland app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_ID_PREFIX ".") +
+                                        QString::fromLatin1(name));
+    app_ = detail::OpenDisplay(argc, argv, name);
+    detail::NameX11Windows();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    parts_ = std::make_unique<Parts>(std::move(clock));
+    if (parts_->qtTranslator.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"),
+                                  QStringLiteral("_"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&parts_->qtTranslator);
+    parts_->forms.EndWithLastForm();
+}
+
+Program::~Program() = default;
+
+Services& Program::services() {
+    return parts_->services;
+}
+
+int Program::Run() {
+    detail::ShowProgramIcon(); // where no window was shown before the event loop
+    return app_->exec();
+}
+
+} // namespace plat

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/forms/text_box.h"
+
+#include "platform/forms/form.h"
+#include "platform/qt/caption_fit.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/widget_access.h"
+#include "platform/qt/widget_looks.h"
+
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace plat {
+
+namespace {
+
+// A line edit whose text, when it would overflow the box, is shown condensed in the same
+// face and size so that it stays whole.
+class FittingLineEdit : public QLineEdit {
+  public:
+    FittingLineEdit(QWidget* parent, const QFont& font) : QLineEdit(parent), font_(font) {
+        setFont(font_);
+        connect(this, &QLineEdit::textChanged, [this] { Fit(); });
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        Fit();
+    }
+
+  private:
+    // Where the line edit lays its text: inside its frame and its own small side margins.
+    QSize Room() const {
+        constexpr int SideMargin = 2;
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect contents = style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                                   .marginsRemoved(textMargins());
+        return contents.adjusted(SideMargin, 0, -SideMargin, 0).size();
+    }
+    void Fit() {
+        const QFont fitted = FitCaption(text(), font_, Room()).font;
+        if (fitted != font())
+            setFont(fitted);
+    }
+    QFont font_;
+};
+
+} // namespace
+
+TextBox::TextBox(Form& form, TextBoxLayout layout)
+    : Control(form,
+              new FittingLineEdit(&detail::WidgetAccess::Of(form),
+                                  MakeFont(layout.font.value_or(form.Font()))),
+              layout.place, true, {.tabIndex = layout.tabIndex}),
+      layout_(std::move(layout)) {
+    QLineEdit& e = edit();
+    e.setAlignment(ToQtAlignment(layout_.alignment) | Qt::AlignVCenter);
+    if (!layout_.toolTip.empty())
+        e.setToolTip(QString::fromStdString(layout_.toolTip));
+    QPalette palette = e.palette();
+    palette.setColor(QPalette::Base, ToQColor(layout_.backColor));
+    palette.setColor(QPalette::Text, ToQColor(layout_.foreColor));
+    e.setPalette(palette);
+    Reset();
+    // textChanged comes for typing and for setText alike, synchronously.
+    QObject::connect(&e, &QLineEdit::textChanged, [this] { form_.Dispatch(onChange); });
+}
+
+QLineEdit& TextBox::edit() const {
+    return static_cast<QLineEdit&>(*widget_);
+}
+
+std::string TextBox::Text() const {
+    return edit().text().toStdString();
+}
+
+void TextBox::SetText(const std::string& text) {
+    const QString value = QString::fromStdString(text);
+    if (edit().text() == value)
+        return;
+    edit().setText(value);
+}
+
+void TextBox::Reset() {
+    SetPlace(layout_.place);
+    const QSignalBlocker quiet(widget_); // a fresh form fires no Change
+    edit().setText(QString::fromStdString(layout_.text));
+    SetVisible(layout_.visible);
+}
+
+} // namespace plat
