@@ -12,16 +12,20 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$ROOT/build}"
 interval="${SOAK_INTERVAL:-30}"
 
+source "$ROOT/scripts/programs.sh"
+
 program="${1:-}"
 probe=()
 minutes="${2:-}"
-case "$program" in
-  velmo) bin="$build/velmo/velmo" ;;
-  pandeo) bin="$build/pandeo/pandeo" ;;
-  # The alarm clocks' probed builds print their ticks per second, averaged over a sample.
-  lumaria | dravino) bin="$build/bench/alarm/${program}_sonda" probe=("$interval") ;;
-  *) echo "usage: bench/soak.sh velmo|pandeo|lumaria|dravino MINUTES" >&2; exit 2 ;;
-esac
+is_user_program "$program" ||
+  { echo "usage: bench/soak.sh $(user_program_choice) MINUTES" >&2; exit 2; }
+folder="${PROGRAM_FOLDER[$program]}"
+bin="$build/$folder/$program"
+# The alarm clocks (the programs of alarm/) run as their probed builds, which print their
+# ticks per second, averaged over a sample.
+if [ "$folder" = alarm ]; then
+  bin="$build/bench/alarm/${program}_sonda" probe=("$interval")
+fi
 [[ "$minutes" =~ ^[1-9][0-9]*$ ]] || { echo "MINUTES must be a whole number from 1" >&2; exit 2; }
 [ -x "$bin" ] || { echo "$bin is not built (cmake --build $build)" >&2; exit 1; }
 

@@ -34,6 +34,16 @@ sys.dont_write_bytecode = True  # no caches left in the source tree
 sys.path.insert(0, HERE)
 import callgrind_calls  # noqa: E402
 
+
+def user_programs():
+    """The programs a user starts and the folder of the build that holds each, in the order
+    of programs.txt at the root, the list the build reads too."""
+    with open(os.path.join(HERE, "..", "programs.txt")) as f:
+        rows = [line.split() for line in f if line.strip() and not line.startswith("#")]
+    return {name: folder for name, folder, starter in rows if starter == "user"}
+
+
+PROGRAMS = user_programs()
 NOWHERE = "unix:path=/nonexistent"
 QUIET_ENV = {"DBUS_SYSTEM_BUS_ADDRESS": NOWHERE, "DBUS_SESSION_BUS_ADDRESS": NOWHERE,
              "PULSE_SERVER": "unix:/nonexistent"}
@@ -49,16 +59,13 @@ class Bench:
         import xkit  # noqa: F401
         import steady_cost  # noqa: F401
         b = os.path.abspath(args.build)
-        self.prog = {
-            "dravino": [b + "/alarm/dravino"],
-            "lumaria": [b + "/alarm/lumaria"],
-            "velmo": [b + "/velmo/velmo"],
-            "pandeo": [b + "/pandeo/pandeo"],
+        self.prog = {name: ["%s/%s/%s" % (b, folder, name)] for name, folder in PROGRAMS.items()}
+        self.prog.update({
             "minimal": [b + "/bench/anchors/anchor_minimal_window"],
             "minimal_full": [b + "/bench/anchors/anchor_minimal_window", "--full-screen"],
             "plain": [b + "/bench/anchors/anchor_plain_clock"],
             "xclock": ["xclock", "-update", "1"],
-        }
+        })
         # Where ticks per second are counted: the bench build with a probe on the tick,
         # averaged over 5 s; the anchor of the plain Qt way counts its own.
         self.probed = {"dravino": [b + "/bench/alarm/dravino_sonda", "5"]}
@@ -223,7 +230,7 @@ def main():
         ("x11", "velmo"), ("x11", "xclock"),
         ("x11", "dravino"), ("x11", "plain"), ("hog", "dravino"),
         ("x11", "pandeo"), ("wl", "dravino"), ("wl", "pandeo"),
-        ("frame", "dravino"), ("frame", "lumaria"), ("frame", "velmo"), ("frame", "pandeo"),
+    ] + [("frame", n) for n in PROGRAMS] + [
         ("frame", "minimal"), ("frame", "xclock"),
         ("frame", "minimal_full"), ("x11", "minimal_full"),
     ]
@@ -274,7 +281,7 @@ def main():
         [per_tick(o, "cmd", 1) + per_tick(o, "server", 1) for o in x("xclock")],
         "≤ 1.0×", lambda m: m <= 1.0)
     minimal = [statistics.median(f) if f else None for f in results[("frame", "minimal")]]
-    for n in ("dravino", "lumaria", "velmo", "pandeo"):
+    for n in PROGRAMS:
         row("first painted frame %s, ms (minimal Qt window)" % n,
             [statistics.median(f) if f else None for f in results[("frame", n)]], minimal,
             "≤ 1.15×", lambda m: m <= 1.15)
@@ -285,7 +292,7 @@ def main():
     row("first painted frame minimal Qt window full screen, ms (minimal Qt window)",
         [statistics.median(f) if f else None for f in results[("frame", "minimal_full")]],
         minimal, "(for reading)", lambda m: True)
-    for n in ("dravino", "lumaria", "velmo", "pandeo"):
+    for n in PROGRAMS:
         row("window mapped %s, ms (minimal Qt window)" % n, bench.maps.get(n, []),
             bench.maps.get("minimal", []), "(for reading)", lambda m: True)
     plain_rss = [o["cmd"]["rss_max_kb"] / 1024 for o in x("plain")]

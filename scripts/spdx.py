@@ -33,7 +33,7 @@ BY_SUFFIX = {
     ".xml": XML,
     ".1": ROFF,
 }
-BY_NAME = {"CMakeLists.txt": HASH}
+BY_NAME = {"CMakeLists.txt": HASH, "programs.txt": HASH}
 
 
 def comment_form(path, first_line):
