@@ -35,6 +35,12 @@ bool NoService(const QString& name) {
     return absent.contains(name);
 }
 
+// A missing service has refused nothing: the user is told that it is not there, not that
+// the setting was denied.
+[[noreturn]] void RaiseNoService() {
+    plat::Raise(plat::ErrorCode::Unexpected, "Il servizio dell'ora non è disponibile");
+}
+
 [[noreturn]] void Refused(const QDBusMessage& reply) {
     const QString name = reply.errorName();
     if (name == Service + QStringLiteral(".AutomaticTimeSyncEnabled"))
@@ -47,7 +53,7 @@ bool NoService(const QString& name) {
         plat::Raise(plat::ErrorCode::PermissionDenied,
                     "Permesso negato: autorizzazione a cambiare l'ora non concessa");
     if (NoService(name))
-        plat::Raise(plat::ErrorCode::PermissionDenied);
+        RaiseNoService();
     if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
         name == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
         plat::Raise(plat::ErrorCode::Unexpected, "Il servizio dell'ora non ha risposto");
@@ -98,7 +104,7 @@ void TimedatedClock::SetTimeOfDay(int secondsSinceMidnight) {
 void TimedatedClock::Ask(int secondsSinceMidnight) {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected())
-        plat::Raise(plat::ErrorCode::PermissionDenied);
+        RaiseNoService();
     pending_ = std::make_unique<QDBusPendingCallWatcher>(
         bus.asyncCall(SetTimeCall(secondsSinceMidnight), NoTimeout));
     QObject::connect(pending_.get(), &QDBusPendingCallWatcher::finished, [this] { Answered(); });

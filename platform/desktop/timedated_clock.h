@@ -15,8 +15,9 @@ namespace plat {
 // time service on the system bus (org.freedesktop.timedate1), allowing it to ask the user
 // for authorisation. The question is not waited for: the program goes on handling its
 // events while the user answers, for as long as the user takes, and a refusal is told
-// later (TellLateRefusalsTo), with PermissionDenied and an Italian description; with no
-// such service at hand it is the plain PermissionDenied. While a question waits for its
+// later (TellLateRefusalsTo), with PermissionDenied and an Italian description. With no
+// system bus, or no such service on it, nothing was refused: the failure says that the
+// service is not available. While a question waits for its
 // answer no other is asked: the latest setting asked for meanwhile is asked for once the
 // answer has come and granted the first, and dropped when it refused it.
 class TimedatedClock : public Clock {

@@ -269,12 +269,13 @@ INSTANTIATE_TEST_SUITE_P(
         return name.substr(name.rfind('.') + 1);
     });
 
-TEST_F(TimeServiceTest, WithNoServiceOrNoBusTheRefusalIsPlain) {
-    const std::string plain = Line(plat::ErrorCode::PermissionDenied,
-                                   plat::StandardDescription(plat::ErrorCode::PermissionDenied));
+// Nothing was refused: the service is not there to ask.
+TEST_F(TimeServiceTest, WithNoServiceOrNoBusItSaysTheServiceIsMissing) {
+    const std::string missing =
+        Line(plat::ErrorCode::Unexpected, "Il servizio dell'ora non è disponibile");
     StartBus();
-    EXPECT_EQ(Probe(SecondsNow(), Address()), plain) << "a bus without the time service";
-    EXPECT_EQ(Probe(SecondsNow(), support::NoBus), plain) << "no bus at all";
+    EXPECT_EQ(Probe(SecondsNow(), Address()), missing) << "a bus without the time service";
+    EXPECT_EQ(Probe(SecondsNow(), support::NoBus), missing) << "no bus at all";
 }
 
 } // namespace
