@@ -3,6 +3,7 @@
 
 #include "alarm/costruzione.h"
 #include "alarm/digitale_layout.h"
+#include "alarm/regola_sveglia.h"
 #include "clockcore/orologio_letto.h"
 #include "clockcore/tick.h"
 #include "platform/forms/command_button.h"
@@ -59,8 +60,8 @@ class Digitale : public plat::Form {
     // The alarm time: the empty text when none is set, the text of an answer that is no
     // time, or a date-time.
     plat::Variant OraSveglia;
-    // -1 once the alarm has fired, until the time of day falls below the alarm time.
-    std::int16_t Suonata = 0;
+    // Whether the alarm has fired today, and when it fires next.
+    RegolaSveglia Suonata;
     // The credit animation's busy delay: it must really count, so the compiler may not
     // drop it.
     volatile std::int32_t Ritardo = 0;

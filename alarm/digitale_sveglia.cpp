@@ -20,20 +20,15 @@ void Digitale::Form_Click() {
 }
 
 void Digitale::ControllaSveglia() {
-    // A date-time orders below any text, so an alarm not set never fires.
-    const plat::Variant t = services().CurrentTime();
-    if (t >= OraSveglia && Suonata == 0) {
-        services().Beep();
-        Text1.SetVisible(true);
-        Text1.SetText("Sveglia alle " + plat::DateTimeText(services().CurrentTime()) +
-                      " Sveglia !");
-        Suonata = -1;
-        // A failure to start it ends the tick with the message still shown; the alarm
-        // stays fired until it is re-armed.
-        services().StartProgram("Sveglia.EXE");
-    } else if (t < OraSveglia) {
-        Suonata = 0;
-    }
+    // One reading of the clock gives the day and the time of day alike, even at midnight.
+    if (!Suonata.Scatta(OraSveglia, services().CurrentDateTime()))
+        return;
+    services().Beep();
+    Text1.SetVisible(true);
+    Text1.SetText("Sveglia alle " + plat::DateTimeText(services().CurrentTime()) + " Sveglia !");
+    // A failure to start it ends the tick with the message still shown; the alarm has
+    // fired for today all the same.
+    services().StartProgram("Sveglia.EXE");
 }
 
 } // namespace allarme

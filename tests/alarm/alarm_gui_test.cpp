@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two real alarm clocks on a private X server, without the right to set the clock:
 // their window and readout, the credits as they are printed, the alarm set by a click
-// that starts the Sveglia program, the chime label without the wall clock, and Fine.
+// that starts the Sveglia program at its time and not for a time already past, the chime label
+// without the wall clock, and Fine.
 #include "alarm/costruzione.h"
 #include "alarm/digitale.h"
 #include "support/dates.h"
@@ -115,6 +116,26 @@ bool HandsAt(const QImage& shot, QTime t) {
     return oreVisibili && (minutiVisibili || t.second() == 0 || t.second() == 59);
 }
 
+// A visible window of one program (its instance name, the program's file name) with this
+// title, waiting up to ms.
+QString FindWindow(support::XSession& x, const QString& classe, const QString& titolo,
+                   int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    do {
+        const QStringList ids = x.Run(QStringLiteral("xdotool"),
+                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                       QStringLiteral("--classname"), classe})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& id : ids)
+            if (x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed() ==
+                titolo)
+                return id;
+        support::Pause(50);
+    } while (t.elapsed() < ms);
+    return {};
+}
+
 class AlarmGui : public ::testing::Test {
   protected:
     support::XSession x;
@@ -123,24 +144,8 @@ class AlarmGui : public ::testing::Test {
         ASSERT_FALSE(x.Open(percorso, WindowTitle).isEmpty());
         support::Pause(500);
     }
-    // A visible window of one program (its instance name, the program's file name) with this
-    // title, waiting up to ms.
     QString WindowOf(const QString& classe, const QString& titolo, int ms = 5000) {
-        QElapsedTimer t;
-        t.start();
-        do {
-            const QStringList ids =
-                x.Run(QStringLiteral("xdotool"),
-                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                       QStringLiteral("--classname"), classe})
-                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            for (const QString& id : ids)
-                if (x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id})
-                        .trimmed() == titolo)
-                    return id;
-            support::Pause(50);
-        } while (t.elapsed() < ms);
-        return {};
+        return FindWindow(x, classe, titolo, ms);
     }
 };
 
@@ -231,14 +236,38 @@ TEST_F(AlarmGui, LumariasCreditsAppearCharacterByCharacter) {
     EXPECT_TRUE(intera);
 }
 
-TEST_F(AlarmGui, AClickAndATimeTypedSetTheAlarmWhichStartsSveglia) {
-    Start(Dravino.percorso);
+// The time of day `secondi` from now, as the alarm's question takes it, and the moment it
+// stands for. Near midnight it first waits for the next day, so that a time ahead is
+// still ahead today.
+QString OraTra(int secondi, QDateTime* momento = nullptr) {
+    support::Eventually([] { return QTime::currentTime().secsTo(QTime(23, 59, 59)) > 180; },
+                        200000);
+    const QDateTime quando = QDateTime::currentDateTime().addSecs(secondi);
+    if (momento)
+        *momento = quando;
+    return quando.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+// A click on the window and an answer to the alarm's question, once the question is gone.
+bool SetAlarm(support::XSession& x, const QString& classe, const QString& risposta) {
     x.Click(1500, 950);
-    ASSERT_FALSE(WindowOf(QStringLiteral("^dravino$"), QStringLiteral("Sveglia")).isEmpty());
-    x.Type(QStringLiteral("00:00")); // always past: it fires at the next tick
+    const QString domanda = FindWindow(x, classe, QStringLiteral("Sveglia"));
+    if (domanda.isEmpty())
+        return false;
+    x.Focus(domanda);
+    x.Key(QStringLiteral("ctrl+a")); // over the last answer, which the question offers
+    x.Type(risposta);
     x.Key(QStringLiteral("Return"));
-    const QString sveglia = WindowOf(QStringLiteral("^sveglia$"), QStringLiteral("Sveglia"));
+    return x.WaitForNoWindow(QStringLiteral("^Sveglia$"), 15000);
+}
+
+TEST_F(AlarmGui, ATimeTypedAFewSecondsAheadStartsSvegliaAtIt) {
+    Start(Dravino.percorso);
+    QDateTime quando;
+    ASSERT_TRUE(SetAlarm(x, QStringLiteral("^dravino$"), OraTra(10, &quando)));
+    const QString sveglia = WindowOf(QStringLiteral("^sveglia$"), QStringLiteral("Sveglia"), 60000);
     ASSERT_FALSE(sveglia.isEmpty());
+    EXPECT_GE(QDateTime::currentDateTime().addSecs(1), quando) << "it rang before its time";
     const int pid = x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), sveglia})
                         .trimmed()
                         .toInt();
@@ -248,6 +277,41 @@ TEST_F(AlarmGui, AClickAndATimeTypedSetTheAlarmWhichStartsSveglia) {
     if (pid > 0)
         ::kill(pid, SIGKILL); // only if Esc failed to end it
     EXPECT_TRUE(x.ProgramRunning());
+}
+
+// The alarm clock alone in a folder with a stand-in for the alarm program that notes the
+// moment of each start: a time typed two minutes ago starts nothing, not even once the
+// clock has ticked past it for seconds, and a time set after it rings at its time, once.
+TEST_F(AlarmGui, ATimeTypedTwoMinutesAgoStartsNothing) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString orologio = cartella.filePath(QStringLiteral("dravino"));
+    ASSERT_TRUE(QFile::copy(Dravino.percorso, orologio));
+    QFile::setPermissions(orologio, QFile::ReadOwner | QFile::ExeOwner);
+    QFile controfigura(cartella.filePath(QStringLiteral("sveglia")));
+    ASSERT_TRUE(controfigura.open(QIODevice::WriteOnly));
+    controfigura.write("#!/bin/sh\ndate +%s >> \"$(dirname \"$0\")/avvii\"\n");
+    controfigura.close();
+    controfigura.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    QFile avvii(cartella.filePath(QStringLiteral("avvii")));
+    const auto righe = [&] {
+        QStringList r;
+        if (avvii.open(QIODevice::ReadOnly)) {
+            r = QString::fromLatin1(avvii.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            avvii.close();
+        }
+        return r;
+    };
+    Start(orologio);
+    ASSERT_TRUE(SetAlarm(x, QStringLiteral("^dravino$"), OraTra(-120)));
+    QDateTime quando;
+    ASSERT_TRUE(SetAlarm(x, QStringLiteral("^dravino$"), OraTra(8, &quando)));
+    ASSERT_TRUE(support::Eventually([&] { return !righe().isEmpty(); }, 60000))
+        << "the time ahead did not ring";
+    const QStringList r = righe();
+    ASSERT_EQ(r.size(), 1) << "rung for the time already past: "
+                           << r.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(r[0].toLongLong(), quando.toSecsSinceEpoch()) << "rung before the time ahead";
 }
 
 TEST_F(AlarmGui, RintoccoWithoutTheWallClockShowsWhyAndTheClockRunsOn) {

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The alarm: set by a click on the window, fired by the tick once at its time, re-armed
-// only when the time of day falls below it.
+// The alarm: set by a click on the window, fired by the tick once a day at its time.
 #include "digitale_fixture.h"
 #include "platform/runtime/failure.h"
 
@@ -113,17 +112,32 @@ TEST_F(AlarmTest, CancelClearsTheAlarmSilently) {
     EXPECT_TRUE(avvii().empty());
 }
 
-TEST_F(AlarmTest, MidnightFiresAtOnceAndIsNeverReArmed) {
+// Typed by day, a time already past rings the next time it comes, not at once.
+TEST_F(AlarmTest, ATimeAlreadyPastRingsTheNextTimeItComes) {
+    TickAt(23, 0, 0);
+    SetAlarm("06:00");
+    TickAt(23, 0, 1);
+    TickAt(23, 59, 59);
+    EXPECT_TRUE(avvii().empty()) << "a false alarm the evening before";
+    TickAt(0, 0, 1, 1);
+    TickAt(5, 59, 59, 1);
+    EXPECT_TRUE(avvii().empty());
+    TickAt(6, 0, 0, 1);
+    EXPECT_EQ(avvii(), Avvii{"Sveglia.EXE"});
+    EXPECT_EQ(form->Text1.Text(), "Sveglia alle 06:00:00 Sveglia !");
+}
+
+TEST_F(AlarmTest, MidnightSetByDayRingsAtEveryMidnightFromTheNext) {
     TickAt(10, 0, 0);
     SetAlarm("00:00:00");
     TickAt(10, 0, 1);
-    EXPECT_EQ(avvii().size(), 1u);
+    EXPECT_TRUE(avvii().empty());
     for (int giorno = 1; giorno <= 2; ++giorno) {
         TickAt(0, 0, 0, giorno);
         TickAt(0, 0, 1, giorno);
         TickAt(10, 0, 0, giorno);
+        EXPECT_EQ(avvii().size(), static_cast<std::size_t>(giorno));
     }
-    EXPECT_EQ(avvii().size(), 1u);
 }
 
 TEST_F(AlarmTest, AnUnusableAnswerOrAFutureDateNeverFires) {
