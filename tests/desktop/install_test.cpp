@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
@@ -104,10 +106,50 @@ TEST_P(InstalledProgram, HasAMenuEntryTheDesktopAccepts) {
     for (const QString& line :
          {"Exec=" + QString(GetParam().name), "Icon=" + id, "StartupWMClass=" + id})
         EXPECT_TRUE(entry.contains("\n" + line + "\n")) << line.toStdString();
-    for (const char* key : {"\nName=", "\nName[en]=", "\nComment=", "\nComment[en]=", "\nKeywords=",
-                            "\nKeywords[en]=", "\nCategories="})
+    for (const char* key :
+         {"\nName=", "\nGenericName=", "\nComment=", "\nKeywords=", "\nCategories="})
         EXPECT_TRUE(entry.contains(QLatin1String(key))) << key;
     EXPECT_EQ(entry.contains(QStringLiteral("\nNoDisplay=true\n")), !GetParam().inMenu);
+}
+
+// Menus in any language show the untranslated keys, so those are English; an Italian
+// desktop finds the programs' own language beside them.
+TEST_P(InstalledProgram, DescribesItselfInItalianBesideTheDefault) {
+    QMap<QString, QString> keys;
+    for (const QString& line : Text(Entry()).split(QLatin1Char('\n'))) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && !line.startsWith(QLatin1Char('#')))
+            keys.insert(line.left(eq), line.mid(eq + 1));
+    }
+    for (const QString key : {"GenericName", "Comment", "Keywords"}) {
+        const QString italian = key + "[it]";
+        ASSERT_TRUE(keys.contains(key) && keys.contains(italian)) << italian.toStdString();
+        EXPECT_NE(keys[key], keys[italian]) << key.toStdString();
+    }
+
+    // Every untranslated text of the metadata, and in the same order its Italian version.
+    QMap<QString, QStringList> untranslated, italian;
+    QXmlStreamReader xml(Text(Metainfo()));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString tag = xml.name().toString();
+        if (!QStringList{"summary", "p", "caption"}.contains(tag))
+            continue;
+        const QString lang = xml.attributes().value(QStringLiteral("xml:lang")).toString();
+        const QString text = xml.readElementText();
+        if (lang.isEmpty())
+            untranslated[tag] << text;
+        else if (lang == QStringLiteral("it"))
+            italian[tag] << text;
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const QString tag : {"summary", "p", "caption"}) {
+        ASSERT_FALSE(untranslated[tag].isEmpty()) << tag.toStdString();
+        ASSERT_EQ(untranslated[tag].size(), italian[tag].size()) << tag.toStdString();
+        for (qsizetype i = 0; i < italian[tag].size(); ++i)
+            EXPECT_NE(untranslated[tag][i], italian[tag][i]) << tag.toStdString();
+    }
 }
 
 TEST_P(InstalledProgram, HasMetadataTheSoftwareCentreAccepts) {
