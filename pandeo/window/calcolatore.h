@@ -13,7 +13,6 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
 
-#include <functional>
 #include <vector>
 
 namespace pandeo {
@@ -68,7 +67,7 @@ class Calcolatore : public plat::Form {
     void Percent_Click();
     void Cancel_Click();
     void CancelEntry_Click();
-    void Tasto(const std::function<void()>& tasto);
+    void Tasto(const plat::CommandButton& tasto);
 
     // Shown together by Visibile, in this order.
     std::vector<plat::Control*> etichetteCalendario_;
