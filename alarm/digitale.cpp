@@ -15,7 +15,7 @@ Digitale::Digitale(plat::Services& services, const Costruzione& costruzione,
       Label3(*this, layout.Label3), Label6(*this, layout.Label6), Label4(*this, layout.Label4),
       Label5(*this, layout.Label5), Label2(*this, layout.Label2),
       Orologio(*this, plat::SurfacePart::Role::Graphic, "Orologio"), costruzione_(costruzione),
-      tick_(*this, services, ModelloSveglia, PassiDelTick()) {
+      tick_(Surface(), services, ModelloSveglia, PassiDelTick()) {
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Fine.onClick = [this] { Fine_Click(); };
     VELMO.onClick = [this] { VELMO_Click(); };
@@ -32,7 +32,7 @@ clockcore::PassiTick Digitale::PassiDelTick() {
 
 void Digitale::Form_Load() {
     // The painter erases in this colour: the window must hold it from now on.
-    SetBackColor(plat::PaletteColour(7));
+    Surface().SetBackColor(plat::PaletteColour(7));
     OraSveglia = std::string();
     Text1.SetVisible(false);
 }

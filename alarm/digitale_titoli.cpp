@@ -29,13 +29,14 @@ void Digitale::Titoli() {
     do {
         services().RandomSeed(Timer1.Interval());
         for (std::int16_t i = 1; i <= 21; ++i) {
-            SetForeColor(plat::PaletteColour(plat::RoundToInt16(services().RandomNext() * 6.0f)));
-            SetFontSize(24);
-            PrintText({Carattere(TestoTitoli[i - 1])}, false);
+            Surface().SetForeColor(
+                plat::PaletteColour(plat::RoundToInt16(services().RandomNext() * 6.0f)));
+            Surface().SetFontSize(24);
+            Surface().PrintText({Carattere(TestoTitoli[i - 1])}, false);
             for (Ritardo = 0; Ritardo <= 100000;)
                 Ritardo = Ritardo + 1;
         }
-        ClearSurface();
+        Surface().ClearSurface();
     } while (services().YieldEvents() != -1 && Loaded());
 }
 

@@ -33,7 +33,7 @@ Calcolatore::Calcolatore(plat::Services& services, const CalcolatoreLayout& layo
                 &Domenica,  &GM,      &Mese,      &Giorni,  &Testo,   &Etichetta,
                 &Bisestile, &Giorno,  &Datazione, &Label1},
       calcolatrice_(CalcolatriceDellaPiattaforma()),
-      tick_(*this, services, ModelloPandeo,
+      tick_(Surface(), services, ModelloPandeo,
             {.TrappolaDalPrimoPasso = true,
              .PrimaDellOrologio =
                  [this] {
@@ -55,7 +55,7 @@ Calcolatore::Calcolatore(plat::Services& services, const CalcolatoreLayout& layo
 }
 
 void Calcolatore::Form_Load() {
-    SetBackColor(plat::PaletteColour(7));
+    Surface().SetBackColor(plat::PaletteColour(7));
     Nascondi();
     calcolatrice_.Inizializza();
     Readout.SetCaption(calcolatrice_.Display);
@@ -63,27 +63,27 @@ void Calcolatore::Form_Load() {
 
 // The instructions go on from wherever the print position stands; nothing is cleared.
 void Calcolatore::Form_Activate() {
-    SetFontName("MS Sans Serif");
-    SetFontSize(11);
-    SetForeColor(plat::PaletteColour(0));
+    Surface().SetFontName("MS Sans Serif");
+    Surface().SetFontSize(11);
+    Surface().SetForeColor(plat::PaletteColour(0));
     for (const char* riga :
          {"Inserisci mese ed anno nelle ", "rispettive ceselle di testo e ", "poi clicca il Form."})
-        PrintText({std::string(riga)}, true);
+        Surface().PrintText({std::string(riga)}, true);
     for (int i = 0; i < 9; ++i)
-        PrintText({}, true);
-    SetForeColor(plat::PaletteColour(9));
+        Surface().PrintText({}, true);
+    Surface().SetForeColor(plat::PaletteColour(9));
     for (const char* riga :
          {"Questo  programma stampa un calendario",
           "perpetuo  per   un  qualsiasi   mese   di   un",
           "qualsiasi  anno  compreso  fra il  1582  e  il ", "4902 P.C.N.(Post Christum Natum) .",
           "Calcola inoltre il numero di gg. dalla data di", "nascita alla data odierna."})
-        PrintText({plat::TabTo(1), std::string(riga)}, true);
+        Surface().PrintText({plat::TabTo(1), std::string(riga)}, true);
     // The size the calendar's grid is printed in.
-    SetFontSize(8);
+    Surface().SetFontSize(8);
 }
 
 void Calcolatore::pulisci() {
-    ClearSurface();
+    Surface().ClearSurface();
     Nascondi();
 }
 
@@ -98,7 +98,7 @@ void Calcolatore::Nascondi() {
 }
 
 void Calcolatore::Cancella_Click() {
-    ClearSurface();
+    Surface().ClearSurface();
     MES.SetText("");
     ANN.SetText("");
     Nascondi();

@@ -30,7 +30,7 @@ void Calcolatore::Form_Click() {
         const MeseCalendario mese = calendario_.componiMese(numMese, anno);
         if (mese.annoBisestile == -1)
             Bisestile.SetVisible(true);
-        stampaMese(*this, mese);
+        stampaMese(Surface(), mese);
         Visibile();
         Mese.SetCaption(mese.titolo);
         Giorni.SetCaption(plat::ValueText(plat::Variant(mese.giorniDelMese)));

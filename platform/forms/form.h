@@ -28,13 +28,13 @@ namespace detail {
 struct WidgetAccess;
 }
 
-// A top-level window of a program, with its persistent surface (the form is the surface
-// the handlers draw and print on; it holds the surface that keeps the drawing), its
-// controls and its events. Subclasses override the event handlers they have.
-class Form : public Surface, public RuledForm {
+// A top-level window of a program, with its persistent surface (what the handlers draw
+// and print on, which keeps the drawing), its controls and its events. Subclasses
+// override the event handlers they have.
+class Form : public RuledForm {
   public:
     Form(Services& services, FormLayout layout);
-    ~Form() override;
+    virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -55,25 +55,10 @@ class Form : public Surface, public RuledForm {
 
     Services& services() { return services_; }
 
-    void DrawLine(float x1, float y1, float x2, float y2) override;
-    void DrawLine(float x1, float y1, float x2, float y2, Colour colour) override;
-    void DrawPoint(float x, float y, Colour colour) override;
-    void DrawCircle(float x, float y, float radius, Colour colour) override;
-    void ClearSurface() override;
-    void PrintText(const std::vector<PrintItem>& items, bool endOfLine) override;
-    void SetForeColor(Colour c) override;
-    Colour ForeColor() const override;
-    void SetBackColor(Colour c) override;
-    Colour BackColor() const override;
-    void SetDrawWidth(int pixels) override;
-    int DrawWidth() const override;
-    void SetFontName(const std::string& name) override;
-    void SetFontSize(float points) override;
-    void SetScaleMode(int mode) override;
-    float ScaleWidth() const override;
-    float ScaleHeight() const override;
-    float CurrentX() const override;
-    float CurrentY() const override;
+    // What the handlers draw and print on. Setting its back colour fills the window with it.
+    // A subclass may put a watch in front of it.
+    virtual plat::Surface& Surface();
+    const plat::Surface& Surface() const;
 
     const FontSpec& Font() const;
     void SetFont(const FontSpec& wanted);
@@ -131,8 +116,6 @@ class Form : public Surface, public RuledForm {
     // The surface and its picture at the window's device pixel ratio, when it changed.
     void FollowDevicePixelRatio();
     void ApplyWindowFlags();
-    // The display fills the window with the back colour where it shows it anew.
-    void FillWindowBackground();
     void Clicked();
     // A key pressed with the focus on `focus` (the form's window when no control has it);
     // true when a route or a pressed control took it.

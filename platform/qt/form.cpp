@@ -69,6 +69,30 @@ QWidget& Form::widget() {
     return parts_->window;
 }
 
+plat::Surface& Form::Surface() {
+    return parts_->surface;
+}
+
+const plat::Surface& Form::Surface() const {
+    return parts_->surface;
+}
+
+const FontSpec& Form::Font() const {
+    return parts_->surface.Font();
+}
+
+void Form::SetFont(const FontSpec& wanted) {
+    parts_->surface.SetFont(wanted);
+}
+
+void Form::FlushDrawing() {
+    parts_->surface.FlushDrawing();
+}
+
+float Form::ColumnWidth() const {
+    return parts_->surface.ColumnWidth();
+}
+
 PictureCache& Form::pictures() {
     return parts_->pictures;
 }
@@ -134,7 +158,7 @@ void Form::Dispatch(const std::function<void()>& handler) {
 void Form::ResetToLayout() {
     for (Control* c : controls_)
         c->Reset();
-    ClearSurface();
+    parts_->surface.ClearSurface();
 }
 
 void Form::HandlerDone() {
@@ -146,14 +170,22 @@ void Form::Clicked() {
     Dispatch([this] { Form_Click(); });
 }
 
-void Form::FillWindowBackground() {
+void WindowSurface::SetBackColor(Colour c) {
+    if (c == BackColor())
+        return;
+    ImageSurface::SetBackColor(c);
+    if (window_.windowHandle())
+        FillWindowBackground();
+}
+
+void WindowSurface::FillWindowBackground() {
     const Colour back = BackColor();
-    detail::FillX11Background(widget(), qRgb(back.r, back.g, back.b));
+    detail::FillX11Background(window_, qRgb(back.r, back.g, back.b));
 }
 
 void Form::ShowWindow() {
     QWidget& w = widget();
-    FillWindowBackground();
+    parts_->surface.FillWindowBackground();
     QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     for (Control* c : windowed_)
         detail::WidgetAccess::Of(*c).raise();

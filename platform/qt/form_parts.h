@@ -55,12 +55,25 @@ class FormWidget : public QWidget {
     Form& form_;
 };
 
+// A form's surface: the image that keeps the drawing, on the form's window, which the
+// display fills with the surface's back colour where it shows the window anew.
+class WindowSurface final : public ImageSurface {
+  public:
+    WindowSurface(QWidget& window, Colour backColor, const FontSpec& font)
+        : ImageSurface(window, backColor, font), window_(window) {}
+    void SetBackColor(Colour c) override;
+    void FillWindowBackground();
+
+  private:
+    QWidget& window_;
+};
+
 // The window exists before the surface that draws on it, and outlives it.
 struct Form::Parts {
     Parts(Form& form, const FormLayout& layout);
     FormWidget window;
     PictureCache pictures;
-    ImageSurface surface;
+    WindowSurface surface;
 };
 
 } // namespace plat

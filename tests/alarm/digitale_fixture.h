@@ -61,8 +61,8 @@ class DigitaleTest : public ::testing::Test {
     // The dial's centre as the painter places it: x the half width in single precision,
     // y the half height rounded half to even.
     QPoint Centre() const {
-        const float x = form->ScaleWidth() / 2;
-        const double y = std::nearbyint(form->ScaleHeight() / 2.0);
+        const float x = form->Surface().ScaleWidth() / 2;
+        const double y = std::nearbyint(form->Surface().ScaleHeight() / 2.0);
         return PixelAt(x, y);
     }
 };

@@ -43,7 +43,7 @@ TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
 
 TEST_F(DigitaleTest, TheLoadPaintsTheWindowGreyAndHidesTheMessageBox) {
     EXPECT_FALSE(form->Text1.Visible());
-    EXPECT_EQ(form->BackColor(), plat::PaletteColour(7));
+    EXPECT_EQ(form->Surface().BackColor(), plat::PaletteColour(7));
     EXPECT_EQ(support::SurfaceShot(*form).pixelColor(700, 560), Grey);
 }
 

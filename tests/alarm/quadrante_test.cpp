@@ -76,8 +76,9 @@ TEST_F(DigitaleTest, OneTickPaintsTheReadoutHandsAndDial) {
     }
     for (int i = 1; i <= 60; ++i) {
         const double a = Pi * i / 30;
-        const QPoint p = PixelAt(form->ScaleWidth() / 2 + std::cos(a) * 3000,
-                                 std::nearbyint(form->ScaleHeight() / 2.0) + std::sin(a) * 3000);
+        const QPoint p =
+            PixelAt(form->Surface().ScaleWidth() / 2 + std::cos(a) * 3000,
+                    std::nearbyint(form->Surface().ScaleHeight() / 2.0) + std::sin(a) * 3000);
         const QColor atteso = i % 5 == 0 ? ore[i / 5 - 1] : Yellow;
         EXPECT_EQ(shot.pixelColor(p), atteso) << "dot " << i;
     }

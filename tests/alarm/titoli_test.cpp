@@ -15,6 +15,44 @@
 namespace digitaletest {
 namespace {
 
+// A surface in front of another, which every call goes through.
+class ThroughSurface : public plat::Surface {
+  public:
+    explicit ThroughSurface(plat::Surface& behind) : behind_(behind) {}
+    void DrawLine(float x1, float y1, float x2, float y2) override {
+        behind_.DrawLine(x1, y1, x2, y2);
+    }
+    void DrawLine(float x1, float y1, float x2, float y2, plat::Colour colour) override {
+        behind_.DrawLine(x1, y1, x2, y2, colour);
+    }
+    void DrawPoint(float x, float y, plat::Colour colour) override {
+        behind_.DrawPoint(x, y, colour);
+    }
+    void DrawCircle(float x, float y, float radius, plat::Colour colour) override {
+        behind_.DrawCircle(x, y, radius, colour);
+    }
+    void ClearSurface() override { behind_.ClearSurface(); }
+    void PrintText(const std::vector<plat::PrintItem>& items, bool endOfLine) override {
+        behind_.PrintText(items, endOfLine);
+    }
+    void SetForeColor(plat::Colour c) override { behind_.SetForeColor(c); }
+    plat::Colour ForeColor() const override { return behind_.ForeColor(); }
+    void SetBackColor(plat::Colour c) override { behind_.SetBackColor(c); }
+    plat::Colour BackColor() const override { return behind_.BackColor(); }
+    void SetDrawWidth(int pixels) override { behind_.SetDrawWidth(pixels); }
+    int DrawWidth() const override { return behind_.DrawWidth(); }
+    void SetFontName(const std::string& name) override { behind_.SetFontName(name); }
+    void SetFontSize(float points) override { behind_.SetFontSize(points); }
+    void SetScaleMode(int mode) override { behind_.SetScaleMode(mode); }
+    float ScaleWidth() const override { return behind_.ScaleWidth(); }
+    float ScaleHeight() const override { return behind_.ScaleHeight(); }
+    float CurrentX() const override { return behind_.CurrentX(); }
+    float CurrentY() const override { return behind_.CurrentY(); }
+
+  private:
+    plat::Surface& behind_;
+};
+
 // The alarm clock's window, watched as it prints and clears.
 class WatchedDigitale : public allarme::Digitale {
   public:
@@ -32,21 +70,34 @@ class WatchedDigitale : public allarme::Digitale {
     std::vector<std::size_t> pulizie; // how many characters had been printed at each clear
     std::function<void()> dopoOgniStampa;
 
-    void SetFontSize(float points) override {
-        punti_ = points;
-        Digitale::SetFontSize(points);
-    }
-    void PrintText(const std::vector<plat::PrintItem>& items, bool endOfLine) override {
-        Digitale::PrintText(items, endOfLine);
-        stampe.push_back({std::get<std::string>(items.at(0)), ForeColor(), punti_, endOfLine,
-                          InkOnScreen(), Label2.Caption()});
-        if (dopoOgniStampa)
-            dopoOgniStampa();
-    }
-    void ClearSurface() override {
-        Digitale::ClearSurface();
-        pulizie.push_back(stampe.size());
-    }
+    plat::Surface& Surface() override { return watch_; }
+
+  private:
+    // What the window prints and clears, on its way to the window's own surface.
+    class Watch : public ThroughSurface {
+      public:
+        explicit Watch(WatchedDigitale& form)
+            : ThroughSurface(form.Digitale::Surface()), form_(form) {}
+        void SetFontSize(float points) override {
+            punti_ = points;
+            ThroughSurface::SetFontSize(points);
+        }
+        void PrintText(const std::vector<plat::PrintItem>& items, bool endOfLine) override {
+            ThroughSurface::PrintText(items, endOfLine);
+            form_.stampe.push_back({std::get<std::string>(items.at(0)), ForeColor(), punti_,
+                                    endOfLine, form_.InkOnScreen(), form_.Label2.Caption()});
+            if (form_.dopoOgniStampa)
+                form_.dopoOgniStampa();
+        }
+        void ClearSurface() override {
+            ThroughSurface::ClearSurface();
+            form_.pulizie.push_back(form_.stampe.size());
+        }
+
+      private:
+        WatchedDigitale& form_;
+        float punti_ = 0;
+    };
 
   private:
     // What has reached the window on the screen (its backing store), not the drawing
@@ -56,11 +107,11 @@ class WatchedDigitale : public allarme::Digitale {
                                    .screen()
                                    ->grabWindow(support::WidgetOf(*this).winId())
                                    .toImage();
-        const int larghezza = support::PixelCut(CurrentX());
+        const int larghezza = support::PixelCut(Digitale::Surface().CurrentX());
         return support::CountNot(
             schermo.copy(0, 0, larghezza, 40).convertToFormat(QImage::Format_RGB32), Grey);
     }
-    float punti_ = 0;
+    Watch watch_{*this};
 };
 
 const std::string CreditLine = "\xC2\xA9 Brassani e Pelucchi"; // in UTF-8

@@ -65,7 +65,7 @@ TEST(Keypad, CAfterACalendarHidesItsLabelsAndKeepsThePrintedDays) {
     for (plat::Control* c : f.HiddenLabels())
         EXPECT_FALSE(c->Visible());
     EXPECT_EQ(f.form.Readout.Caption(), "0,");
-    EXPECT_EQ(f.form.BackColor(), plat::PaletteColour(7));
+    EXPECT_EQ(f.form.Surface().BackColor(), plat::PaletteColour(7));
     EXPECT_EQ(support::SurfaceShot(f.form).copy(PrintArea), griglia);
     EXPECT_EQ(f.form.MES.Text(), "2") << "the boxes keep their texts";
 }

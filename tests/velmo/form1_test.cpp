@@ -103,8 +103,8 @@ TEST_P(Form1Face, ATickDrawsTheRingMovesTheHandsShowsTheTimeAndBeeps) {
     ExpectTip(v.form1.Line2, c.minutiTick, "minutes");
     ExpectTip(v.form1.Line3, c.ore_, "hours");
     EXPECT_EQ(v.svc.beeper.count, 1);
-    EXPECT_EQ(v.form1.ForeColor(), plat::PaletteColour(12));
-    EXPECT_EQ(v.form1.DrawWidth(), 4);
+    EXPECT_EQ(v.form1.Surface().ForeColor(), plat::PaletteColour(12));
+    EXPECT_EQ(v.form1.Surface().DrawWidth(), 4);
 
     const QImage shot = Shot(v.form1);
     for (int i = 0; i <= 60; ++i) {

@@ -49,11 +49,11 @@ void Form1::Form_Load() {
 }
 
 void Form1::Timer1_Timer() {
-    SetForeColor(plat::PaletteColour(9));
-    SetDrawWidth(2);
+    Surface().SetForeColor(plat::PaletteColour(9));
+    Surface().SetDrawWidth(2);
     DisegnaTacche(1);
-    SetForeColor(plat::PaletteColour(12));
-    SetDrawWidth(4);
+    Surface().SetForeColor(plat::PaletteColour(12));
+    Surface().SetDrawWidth(4);
     DisegnaTacche(5);
     const std::string T = plat::DateTimeText(services().CurrentTime());
     Label1.SetCaption(T);
@@ -65,7 +65,7 @@ void Form1::Timer1_Timer() {
 void Form1::DisegnaTacche(int passo) {
     for (int i = 0; i <= 60; i += passo) {
         const Tacca t = TaccaQuadrante(i);
-        DrawLine(t.esterno.x, t.esterno.y, t.interno.x, t.interno.y);
+        Surface().DrawLine(t.esterno.x, t.esterno.y, t.interno.x, t.interno.y);
     }
 }
 

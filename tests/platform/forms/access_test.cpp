@@ -120,18 +120,19 @@ TEST(Access, ThePrintedTextIsReadLineByLineUntilTheSurfaceIsCleared) {
     ASSERT_NE(text->textInterface(), nullptr);
 
     form.Dispatch([&] {
-        form.PrintText({std::string("Inserisci "), std::string("mese")}, true);
-        form.PrintText({}, true);
-        form.PrintText({}, true);
-        form.PrintText({plat::TabTo(3), 1.0, plat::TabTo(8), 2.0}, false);
-        form.PrintText({plat::TabTo(3), 3.0}, false); // left of the position: the next line
+        form.Surface().PrintText({std::string("Inserisci "), std::string("mese")}, true);
+        form.Surface().PrintText({}, true);
+        form.Surface().PrintText({}, true);
+        form.Surface().PrintText({plat::TabTo(3), 1.0, plat::TabTo(8), 2.0}, false);
+        form.Surface().PrintText({plat::TabTo(3), 3.0},
+                                 false); // left of the position: the next line
     });
     const std::string printed = "Inserisci mese\n\n   1    2\n   3";
     EXPECT_EQ(Name(text), printed);
     EXPECT_EQ(text->textInterface()->text(0, 9).toStdString(), "Inserisci");
     EXPECT_EQ(text->textInterface()->characterCount(), static_cast<int>(printed.size()));
 
-    form.ClearSurface();
+    form.Surface().ClearSurface();
     EXPECT_EQ(Name(text), "");
 }
 
@@ -140,7 +141,7 @@ TEST(Access, LinesPrintedBelowTheSurfaceAreNotKept) {
     PlainForm form(svc.services);
     form.Show();
     for (int i = 0; i < 5000; ++i)
-        form.PrintText({std::string("riga")}, true);
+        form.Surface().PrintText({std::string("riga")}, true);
     EXPECT_LT(form.PrintedLines().size(), 5000u);
     EXPECT_GT(form.PrintedLines().size(), 10u);
     EXPECT_EQ(form.PrintedLines().front(), "riga");

@@ -48,8 +48,8 @@ class ChangedPixelsTest : public ::testing::Test {
 };
 
 TEST_F(ChangedPixelsTest, OnlyWhatChangedIsSentAndInTightRectangles) {
-    form.SetDrawWidth(10);
-    const auto hand = [&](plat::Colour c) { form.DrawLine(3000, 2250, 4500, 750, c); };
+    form.Surface().SetDrawWidth(10);
+    const auto hand = [&](plat::Colour c) { form.Surface().DrawLine(3000, 2250, 4500, 750, c); };
     // 200,150 to 300,50 in pixels, 10 wide: nothing beyond the line's bounds and its pen.
     const QRegion first = Painted([&] { hand({255, 0, 0}); });
     EXPECT_FALSE(first.isEmpty());
@@ -58,8 +58,8 @@ TEST_F(ChangedPixelsTest, OnlyWhatChangedIsSentAndInTightRectangles) {
 
     EXPECT_TRUE(Painted([&] { hand({255, 0, 0}); }).isEmpty()) << "drawn again as it was";
     EXPECT_TRUE(Painted([&] {
-                    form.DrawPoint(600, 600, {0, 0, 255});
-                    form.DrawPoint(600, 600, Grey);
+                    form.Surface().DrawPoint(600, 600, {0, 0, 255});
+                    form.Surface().DrawPoint(600, 600, Grey);
                 }).isEmpty())
         << "drawn and taken away in the same handler";
 
@@ -69,25 +69,26 @@ TEST_F(ChangedPixelsTest, OnlyWhatChangedIsSentAndInTightRectangles) {
 }
 
 TEST_F(ChangedPixelsTest, AClearSendsOnlyWhatWasDrawnSinceAndWipesIt) {
-    form.SetDrawWidth(10);
-    const QRegion dot = Painted([&] { form.DrawPoint(1500, 1500, {255, 0, 0}); });
-    const QRegion cleared = Painted([&] { form.ClearSurface(); });
+    form.Surface().SetDrawWidth(10);
+    const QRegion dot = Painted([&] { form.Surface().DrawPoint(1500, 1500, {255, 0, 0}); });
+    const QRegion cleared = Painted([&] { form.Surface().ClearSurface(); });
     EXPECT_EQ(cleared, dot);
     EXPECT_EQ(support::CountNot(support::Shot(form), QColor(192, 192, 192)), 0);
-    EXPECT_TRUE(Painted([&] { form.ClearSurface(); }).isEmpty()) << "nothing left to clear";
+    EXPECT_TRUE(Painted([&] { form.Surface().ClearSurface(); }).isEmpty())
+        << "nothing left to clear";
 
     // A new back colour fills everything.
-    const QRegion recoloured = Painted([&] { form.SetBackColor({0, 128, 0}); });
+    const QRegion recoloured = Painted([&] { form.Surface().SetBackColor({0, 128, 0}); });
     EXPECT_EQ(recoloured.boundingRect(), support::WidgetOf(form).rect());
-    Painted([&] { form.DrawPoint(1500, 1500, {255, 0, 0}); });
-    Painted([&] { form.ClearSurface(); });
+    Painted([&] { form.Surface().DrawPoint(1500, 1500, {255, 0, 0}); });
+    Painted([&] { form.Surface().ClearSurface(); });
     EXPECT_EQ(support::CountNot(support::Shot(form), QColor(0, 128, 0)), 0);
 }
 
 TEST_F(ChangedPixelsTest, WideStrokesHaveRoundEndsAndRingsAHole) {
-    form.SetDrawWidth(10);
-    form.DrawCircle(1500, 1500, 150, {0, 0, 0});        // 100,100 radius 10
-    form.DrawLine(3000, 3000, 3000, 3000, {255, 0, 0}); // a dot 10 across at 200,200
+    form.Surface().SetDrawWidth(10);
+    form.Surface().DrawCircle(1500, 1500, 150, {0, 0, 0});        // 100,100 radius 10
+    form.Surface().DrawLine(3000, 3000, 3000, 3000, {255, 0, 0}); // a dot 10 across at 200,200
     const QImage shot = support::Shot(form);
     EXPECT_EQ(shot.pixelColor(100, 100), QColor(192, 192, 192)) << "inside the ring";
     EXPECT_EQ(shot.pixelColor(100, 110), QColor(0, 0, 0));
@@ -104,13 +105,13 @@ TEST_F(ChangedPixelsTest, WideStrokesHaveRoundEndsAndRingsAHole) {
 // and erased last with a wider pen in the back colour, a dot in a colour of its own, a ring
 // and a wide hand from the same centre that the erased hand crosses.
 void Face(plat::Form& form, plat::Colour dot) {
-    form.SetDrawWidth(5);
-    form.DrawLine(3000, 3000, 4500, 1800, {0, 255, 0});
-    form.SetDrawWidth(10);
-    form.DrawPoint(4500, 3750, dot);
-    form.DrawCircle(3000, 3000, 100, {0, 0, 0});
-    form.DrawLine(3000, 3000, 4600, 2600, {255, 0, 0});
-    form.DrawLine(3000, 3000, 4500, 1800, Grey);
+    form.Surface().SetDrawWidth(5);
+    form.Surface().DrawLine(3000, 3000, 4500, 1800, {0, 255, 0});
+    form.Surface().SetDrawWidth(10);
+    form.Surface().DrawPoint(4500, 3750, dot);
+    form.Surface().DrawCircle(3000, 3000, 100, {0, 0, 0});
+    form.Surface().DrawLine(3000, 3000, 4600, 2600, {255, 0, 0});
+    form.Surface().DrawLine(3000, 3000, 4500, 1800, Grey);
 }
 
 TEST_F(ChangedPixelsTest, AFaceDrawnWholeAgainSendsOnlyWhatEndsChanged) {
@@ -137,22 +138,22 @@ TEST_F(ChangedPixelsTest, AFaceDrawnWholeAgainSendsOnlyWhatEndsChanged) {
 TEST_F(ChangedPixelsTest, ADotDrawnAtEveryTickComesBackOverWhatCoveredIt) {
     const QColor yellow(255, 255, 0);
     const auto dot = [&] {
-        form.SetDrawWidth(10);
-        form.DrawPoint(150, 150, {255, 255, 0}); // 10,10 in pixels, under the first line
+        form.Surface().SetDrawWidth(10);
+        form.Surface().DrawPoint(150, 150, {255, 255, 0}); // 10,10 in pixels, under the first line
     };
     struct Case {
         const char* what;
         std::function<void()> cover;
     };
     const Case cases[] = {
-        {"a line in the back colour", [&] { form.DrawLine(0, 150, 600, 150, Grey); }},
+        {"a line in the back colour", [&] { form.Surface().DrawLine(0, 150, 600, 150, Grey); }},
         {"a dot of another width",
          [&] {
-             form.SetDrawWidth(14);
-             form.DrawPoint(150, 150, {255, 0, 0});
+             form.Surface().SetDrawWidth(14);
+             form.Surface().DrawPoint(150, 150, {255, 0, 0});
          }},
-        {"printed text", [&] { form.PrintText({std::string("MMMM")}, true); }},
-        {"a clear", [&] { form.ClearSurface(); }},
+        {"printed text", [&] { form.Surface().PrintText({std::string("MMMM")}, true); }},
+        {"a clear", [&] { form.Surface().ClearSurface(); }},
     };
     Painted(dot);
     const int whole = support::CountIs(support::Shot(form), yellow);
@@ -167,7 +168,7 @@ TEST_F(ChangedPixelsTest, ADotDrawnAtEveryTickComesBackOverWhatCoveredIt) {
         ASSERT_LT(support::CountIs(support::Shot(form), yellow), whole) << "covered";
         Painted(dot);
         EXPECT_EQ(support::CountIs(support::Shot(form), yellow), whole);
-        Painted([&] { form.ClearSurface(); });
+        Painted([&] { form.Surface().ClearSurface(); });
     }
 }
 

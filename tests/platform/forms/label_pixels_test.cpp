@@ -47,8 +47,8 @@ TEST_F(LabelPixels, ANewCaptionIsDrawnAndTheOldOneComesBackAsItWas) {
 TEST_F(LabelPixels, TheSurfaceDrawnUnderATransparentLabelShowsThroughIt) {
     const QImage before = Box();
     // A red band across the label's lower part, below the text and above the border.
-    form.SetDrawWidth(4);
-    form.DrawLine(450, 450 + 32 * 15, 2700, 450 + 32 * 15, plat::Colour{255, 0, 0});
+    form.Surface().SetDrawWidth(4);
+    form.Surface().DrawLine(450, 450 + 32 * 15, 2700, 450 + 32 * 15, plat::Colour{255, 0, 0});
     support::Pump(20);
     const QImage after = Box();
     EXPECT_GT(support::CountIs(after, QColor(255, 0, 0)), 100);

@@ -35,8 +35,8 @@ class LineForm : public support::PlainForm {
     using PlainForm::PlainForm;
     // Under the lines, something other than the back colour, for them to cross.
     void Form_Load() override {
-        SetDrawWidth(6);
-        DrawLine(0, 1500, 6000, 1500, plat::Colour{0, 0, 255});
+        Surface().SetDrawWidth(6);
+        Surface().DrawLine(0, 1500, 6000, 1500, plat::Colour{0, 0, 255});
     }
     // Under the lines' pivot, a name in a transparent label and a clock's hub: both
     // antialiased, their pixels mixed with those under them.

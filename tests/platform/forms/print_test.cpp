@@ -20,7 +20,7 @@ class PrintTest : public ::testing::Test {
     void SetUp() override {
         form.Show();
         form.SetFont({.name = "MS Sans Serif", .size = 8, .bold = true});
-        form.SetForeColor(plat::Colour{0, 0, 0});
+        form.Surface().SetForeColor(plat::Colour{0, 0, 0});
     }
     QFontMetricsF Metrics() { return QFontMetricsF(plat::MakeFont(form.Font())); }
     float Twips(const char* text) {
@@ -37,35 +37,37 @@ class PrintTest : public ::testing::Test {
 };
 
 TEST_F(PrintTest, TextsNumbersAndLineEnds) {
-    form.PrintText({std::string("abc")}, false);
-    EXPECT_FLOAT_EQ(form.CurrentX(), Twips("abc"));
-    EXPECT_EQ(form.CurrentY(), 0);
-    form.PrintText({9.0}, false); // a number prints as its NumberText and one blank
-    EXPECT_FLOAT_EQ(form.CurrentX(), Twips("abc") + Twips(" 9 "));
-    form.PrintText({}, true);
-    EXPECT_EQ(form.CurrentX(), 0);
-    EXPECT_FLOAT_EQ(form.CurrentY(), plat::PixelsToTwips(static_cast<float>(Metrics().height())));
+    form.Surface().PrintText({std::string("abc")}, false);
+    EXPECT_FLOAT_EQ(form.Surface().CurrentX(), Twips("abc"));
+    EXPECT_EQ(form.Surface().CurrentY(), 0);
+    form.Surface().PrintText({9.0}, false); // a number prints as its NumberText and one blank
+    EXPECT_FLOAT_EQ(form.Surface().CurrentX(), Twips("abc") + Twips(" 9 "));
+    form.Surface().PrintText({}, true);
+    EXPECT_EQ(form.Surface().CurrentX(), 0);
+    EXPECT_FLOAT_EQ(form.Surface().CurrentY(),
+                    plat::PixelsToTwips(static_cast<float>(Metrics().height())));
 }
 
 TEST_F(PrintTest, TabToMovesToAColumnOrToTheNextLine) {
     const float column = form.ColumnWidth();
     EXPECT_FLOAT_EQ(column, Twips("0")) << "a column is the width of a figure";
-    form.PrintText({plat::TabTo(1)}, false);
-    EXPECT_EQ(form.CurrentX(), 0) << "TabTo(1) at a line's start stays";
-    form.PrintText({plat::TabTo(13), 1.0}, false);
-    EXPECT_EQ(form.CurrentY(), 0);
-    EXPECT_FLOAT_EQ(form.CurrentX(), 12 * column + Twips(" 1 "));
-    form.PrintText({plat::TabTo(18)}, false);
-    EXPECT_FLOAT_EQ(form.CurrentX(), 17 * column) << "forward on the same line";
-    form.PrintText({plat::TabTo(3), 6.0}, false);
-    EXPECT_GT(form.CurrentY(), 0) << "a column behind the position continues on the next line";
-    EXPECT_FLOAT_EQ(form.CurrentX(), 2 * column + Twips(" 6 "));
+    form.Surface().PrintText({plat::TabTo(1)}, false);
+    EXPECT_EQ(form.Surface().CurrentX(), 0) << "TabTo(1) at a line's start stays";
+    form.Surface().PrintText({plat::TabTo(13), 1.0}, false);
+    EXPECT_EQ(form.Surface().CurrentY(), 0);
+    EXPECT_FLOAT_EQ(form.Surface().CurrentX(), 12 * column + Twips(" 1 "));
+    form.Surface().PrintText({plat::TabTo(18)}, false);
+    EXPECT_FLOAT_EQ(form.Surface().CurrentX(), 17 * column) << "forward on the same line";
+    form.Surface().PrintText({plat::TabTo(3), 6.0}, false);
+    EXPECT_GT(form.Surface().CurrentY(), 0)
+        << "a column behind the position continues on the next line";
+    EXPECT_FLOAT_EQ(form.Surface().CurrentX(), 2 * column + Twips(" 6 "));
 }
 
 TEST_F(PrintTest, LastDigitsOfOneWeekdayLineUp) {
     // " 9 " at column 3 and " 19 " at column 2 end their figures in one place.
-    form.PrintText({plat::TabTo(3), 9.0}, true);
-    form.PrintText({plat::TabTo(2), 19.0}, true);
+    form.Surface().PrintText({plat::TabTo(3), 9.0}, true);
+    form.Surface().PrintText({plat::TabTo(2), 19.0}, true);
     const QImage shot = Shot(form);
     const int line = static_cast<int>(Metrics().height());
     auto lastInk = [&](int top) {

@@ -27,12 +27,12 @@ TEST(PrintedLines, EndWhereThePrintPositionSays) {
         support::PlainForm form(svc.services);
         form.Show();
         form.SetFont({.name = "MS Sans Serif", .size = size, .bold = true});
-        form.SetForeColor(plat::Colour{0, 0, 0});
-        form.PrintText({line}, false);
+        form.Surface().SetForeColor(plat::Colour{0, 0, 0});
+        form.Surface().PrintText({line}, false);
         const QImage shot = support::Shot(form);
         const qreal ratio = support::WidgetOf(form).devicePixelRatioF();
         const int lineHeight = static_cast<int>(std::ceil(3 * plat::PointsToPixels(size) * ratio));
-        const double end = plat::TwipsToPixels(form.CurrentX()) * ratio;
+        const double end = plat::TwipsToPixels(form.Surface().CurrentX()) * ratio;
         EXPECT_LE(LastInk(shot, 0, lineHeight), end + 1);
         EXPECT_GE(LastInk(shot, 0, lineHeight), end - 3 * ratio) << "the line is all there";
     }

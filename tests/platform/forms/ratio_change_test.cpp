@@ -39,8 +39,8 @@ class RatioChange : public ::testing::Test {
         ASSERT_TRUE(uno && due) << "runs on the two screens of two_screens.json";
         support::WidgetOf(form).setScreen(uno);
         form.Show();
-        form.SetForeColor(plat::Colour{0, 0, 0});
-        form.DrawLine(1500, 1500, 4500, 1500);
+        form.Surface().SetForeColor(plat::Colour{0, 0, 0});
+        form.Surface().DrawLine(1500, 1500, 4500, 1500);
         ASSERT_EQ(support::WidgetOf(form).devicePixelRatioF(), 1.0);
 
         support::WidgetOf(form).windowHandle()->setScreen(due);
@@ -55,7 +55,7 @@ class RatioChange : public ::testing::Test {
 
 TEST_F(RatioChange, TheSurfaceFollowsTheScreensRatio) {
     form.SetFont({.name = "MS Sans Serif", .size = 12, .bold = false});
-    form.PrintText({std::string("Calendario perpetuo")}, true); // after the move
+    form.Surface().PrintText({std::string("Calendario perpetuo")}, true); // after the move
 
     const QImage shot = support::Shot(form);
     ASSERT_EQ(shot.size(), support::WidgetOf(form).size() * 2);
@@ -67,7 +67,7 @@ TEST_F(RatioChange, TheSurfaceFollowsTheScreensRatio) {
 // What was drawn before the move is drawing of the form still: clearing takes it away.
 TEST_F(RatioChange, ClearingAfterTheMoveWipesWhatWasDrawnBefore) {
     ASSERT_EQ(support::Shot(form).pixelColor(400, 200), QColor(0, 0, 0));
-    form.ClearSurface();
+    form.Surface().ClearSurface();
     EXPECT_EQ(support::Shot(form).pixelColor(400, 200), QColor(192, 192, 192));
 }
 

@@ -33,18 +33,18 @@ TEST_F(SurfaceTest, DrawingALineAgainInTheBackColourLeavesNoTrace) {
         {2970, 2250, 672, 2154.2, 10},  {1000, 3000, 1007, 3011, 3},
     };
     for (const Stroke& s : strokes) {
-        form.SetDrawWidth(s.width);
-        form.DrawLine(s.x1, s.y1, s.x2, s.y2, plat::Colour{255, 0, 0});
+        form.Surface().SetDrawWidth(s.width);
+        form.Surface().DrawLine(s.x1, s.y1, s.x2, s.y2, plat::Colour{255, 0, 0});
         EXPECT_GT(support::CountNot(Shot(form), QColor(192, 192, 192)), 0);
-        form.DrawLine(s.x1, s.y1, s.x2, s.y2, Grey);
+        form.Surface().DrawLine(s.x1, s.y1, s.x2, s.y2, Grey);
         EXPECT_EQ(support::CountNot(Shot(form), QColor(192, 192, 192)), 0)
             << "trail of the line from " << s.x1 << "," << s.y1 << " width " << s.width;
     }
 }
 
 TEST_F(SurfaceTest, DotsAndWideLinesHaveTheWidthAsked) {
-    form.SetDrawWidth(10);
-    form.DrawPoint(1500, 1500, plat::Colour{255, 255, 0});
+    form.Surface().SetDrawWidth(10);
+    form.Surface().DrawPoint(1500, 1500, plat::Colour{255, 255, 0});
     QImage shot = Shot(form);
     int across = 0, down = 0;
     for (int x = 80; x < 120; ++x)
@@ -55,8 +55,8 @@ TEST_F(SurfaceTest, DotsAndWideLinesHaveTheWidthAsked) {
     EXPECT_EQ(down, 10);
     EXPECT_NE(shot.pixelColor(95, 95), QColor(255, 255, 0)) << "a round dot, not a square";
 
-    form.SetDrawWidth(5);
-    form.DrawLine(3000, 3000, 4500, 3000, plat::Colour{0, 0, 255});
+    form.Surface().SetDrawWidth(5);
+    form.Surface().DrawLine(3000, 3000, 4500, 3000, plat::Colour{0, 0, 255});
     shot = Shot(form);
     int thick = 0;
     for (int y = 190; y < 210; ++y)
@@ -65,41 +65,41 @@ TEST_F(SurfaceTest, DotsAndWideLinesHaveTheWidthAsked) {
     EXPECT_EQ(shot.pixelColor(301, 200), QColor(0, 0, 255)) << "round end beyond the tip";
     EXPECT_EQ(shot.pixelColor(198, 200), QColor(0, 0, 255)) << "round end before the start";
 
-    form.SetDrawWidth(1);
-    form.DrawCircle(1500, 3300, 300, plat::Colour{0, 0, 0});
+    form.Surface().SetDrawWidth(1);
+    form.Surface().DrawCircle(1500, 3300, 300, plat::Colour{0, 0, 0});
     shot = Shot(form);
     EXPECT_EQ(shot.pixelColor(120, 220), QColor(0, 0, 0));
     EXPECT_EQ(shot.pixelColor(100, 220), QColor(192, 192, 192)) << "an outline, not a disc";
 }
 
 TEST_F(SurfaceTest, ClearSurfaceWipesAndMovesThePrintPositionHome) {
-    form.SetDrawWidth(4);
-    form.DrawLine(0, 0, 6000, 4500, plat::Colour{255, 0, 0});
-    form.PrintText({std::string("testo")}, true);
-    EXPECT_GT(form.CurrentY(), 0);
-    form.ClearSurface();
+    form.Surface().SetDrawWidth(4);
+    form.Surface().DrawLine(0, 0, 6000, 4500, plat::Colour{255, 0, 0});
+    form.Surface().PrintText({std::string("testo")}, true);
+    EXPECT_GT(form.Surface().CurrentY(), 0);
+    form.Surface().ClearSurface();
     EXPECT_EQ(support::CountNot(Shot(form), QColor(192, 192, 192)), 0);
-    EXPECT_EQ(form.CurrentX(), 0);
-    EXPECT_EQ(form.CurrentY(), 0);
+    EXPECT_EQ(form.Surface().CurrentX(), 0);
+    EXPECT_EQ(form.Surface().CurrentY(), 0);
 }
 
 TEST_F(SurfaceTest, SettingTheSameBackColourKeepsDrawingAndPrint) {
-    form.SetDrawWidth(3);
-    form.DrawLine(300, 300, 3000, 300, plat::Colour{255, 0, 0});
-    form.PrintText({std::string("abc")}, false);
-    const float x = form.CurrentX();
+    form.Surface().SetDrawWidth(3);
+    form.Surface().DrawLine(300, 300, 3000, 300, plat::Colour{255, 0, 0});
+    form.Surface().PrintText({std::string("abc")}, false);
+    const float x = form.Surface().CurrentX();
     const QImage before = Shot(form);
-    form.SetBackColor(Grey);
+    form.Surface().SetBackColor(Grey);
     EXPECT_EQ(Shot(form), before);
-    EXPECT_EQ(form.CurrentX(), x);
+    EXPECT_EQ(form.Surface().CurrentX(), x);
 
-    form.SetBackColor(plat::Colour{0, 128, 0});
+    form.Surface().SetBackColor(plat::Colour{0, 128, 0});
     EXPECT_EQ(support::CountNot(Shot(form), QColor(0, 128, 0)), 0) << "a new colour repaints";
 }
 
 TEST_F(SurfaceTest, DrawingSurvivesTheWindowBeingResized) {
-    form.SetDrawWidth(2);
-    form.DrawLine(5000, 4000, 5500, 4000, plat::Colour{255, 0, 0});
+    form.Surface().SetDrawWidth(2);
+    form.Surface().DrawLine(5000, 4000, 5500, 4000, plat::Colour{255, 0, 0});
     support::WidgetOf(form).resize(100, 100);
     support::WidgetOf(form).resize(400, 300);
     EXPECT_EQ(Shot(form).pixelColor(350, 266), QColor(255, 0, 0));

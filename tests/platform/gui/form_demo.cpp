@@ -23,11 +23,11 @@ class DemoForm : public plat::Form {
                          .border = true}),
           Paint(*this, {.place = {600, 1500, 1500, 450}, .caption = "&Colora"}),
           Text1(*this, {.place = {600, 2400, 1500, 450}}) {
-        Paint.onClick = [this] { SetBackColor(plat::Colour{0, 192, 0}); };
+        Paint.onClick = [this] { Surface().SetBackColor(plat::Colour{0, 192, 0}); };
         Text1.onChange = [this] {
             if (Text1.Text() == "blu") {
-                SetDrawWidth(10);
-                DrawLine(3000, 4500, 7500, 4500, plat::Colour{0, 0, 255});
+                Surface().SetDrawWidth(10);
+                Surface().DrawLine(3000, 4500, 7500, 4500, plat::Colour{0, 0, 255});
             }
         };
     }
