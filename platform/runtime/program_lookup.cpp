@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_lookup.h"
 
+#include "trusted_path.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -15,28 +17,6 @@ namespace {
 bool IsExecutableFile(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
-bool OthersMayWrite(const struct stat& st) {
-    return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-}
-
-// A PATH entry is trusted only where nobody but the owner (or root) could have put the
-// file there or changed it since: a relative entry would run whatever the working
-// directory holds, and a directory others may write, whatever they dropped into it. In a
-// sticky directory others cannot replace a file they do not own, so one of root's or
-// ours is kept.
-bool IsTrustedOnPath(const std::string& dir, const std::string& file) {
-    struct stat d {
-    }, f{};
-    if (dir.empty() || dir.front() != '/' || stat(dir.c_str(), &d) != 0 ||
-        stat(file.c_str(), &f) != 0 || OthersMayWrite(f)) {
-        return false;
-    }
-    if (!OthersMayWrite(d)) {
-        return true;
-    }
-    return (d.st_mode & S_ISVTX) != 0 && (f.st_uid == 0 || f.st_uid == geteuid());
 }
 
 std::vector<std::string> Candidates(const std::string& name) {
@@ -79,24 +59,28 @@ std::optional<std::string> ResolveProgram(const std::string& name,
         return IsExecutableFile(name) ? std::optional(name) : std::nullopt;
     }
     const auto names = Candidates(name);
-    const auto inDirectory = [&](const std::string& dir,
-                                 bool onPath) -> std::optional<std::string> {
+    // A companion is started only from where nobody but root and the user could have put
+    // it: the program's own folder is held to that as much as PATH is.
+    const auto inDirectory = [&](const std::string& dir) -> std::optional<std::string> {
         for (const auto& candidate : names) {
-            const std::string full = (std::filesystem::path(dir) / candidate).string();
-            if (IsExecutableFile(full) && (!onPath || IsTrustedOnPath(dir, full))) {
-                return full;
+            const auto real = TrustedRealPath((std::filesystem::path(dir) / candidate).string());
+            if (real && IsExecutableFile(*real)) {
+                return real;
             }
         }
         return std::nullopt;
     };
     if (!directoryOfRunningProgram.empty()) {
-        if (auto found = inDirectory(directoryOfRunningProgram, false)) {
+        if (auto found = inDirectory(directoryOfRunningProgram)) {
             return found;
         }
     }
+    // A relative entry would search the working directory; it is skipped.
     for (const auto& dir : PathDirectories(pathVariable)) {
-        if (auto found = inDirectory(dir, true)) {
-            return found;
+        if (dir.front() == '/') {
+            if (auto found = inDirectory(dir)) {
+                return found;
+            }
         }
     }
     return std::nullopt;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/runtime/program_lookup.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -127,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, PathTrustTest,
     ::testing::Values(
         PathCase{"plain", kRwxr_xr_x, kRwxr_xr_x, false, true},
-        PathCase{"anothersFileInAPlainDirectory", kRwxr_xr_x, kRwxr_xr_x, true, true},
+        // Its owner may rewrite it.
+        PathCase{"anothersFileInAPlainDirectory", kRwxr_xr_x, kRwxr_xr_x, true, false},
         PathCase{"worldWritableDirectory", static_cast<fs::perms>(0777), kRwxr_xr_x, false, false},
         PathCase{"groupWritableDirectory", static_cast<fs::perms>(0775), kRwxr_xr_x, false, false},
         PathCase{"worldWritableFile", kRwxr_xr_x, static_cast<fs::perms>(0757), false, false},
@@ -163,11 +166,185 @@ TEST_F(ResolveProgramTest, AnEmptyPathFindsOnlyWhatIsBesideTheProgram) {
     EXPECT_EQ(ResolveProgram("sveglia", "", ""), std::nullopt);
 }
 
-TEST_F(ResolveProgramTest, TheProgramsOwnDirectoryNeedsNoPathTrust) {
-    // Where the program itself was installed is where its companions are.
-    fs::permissions(root / "prog", static_cast<fs::perms>(0775));
-    EXPECT_EQ(ResolveProgram("velmo", In("prog"), In("path2")), In("prog/velmo"));
+// A tree of folders, programs and symlinks made under a temporary folder of root's or ours
+// (in /tmp, which is sticky), where the program stands and what PATH holds.
+struct Made {
+    enum Kind { Folder, Program, Link } kind;
+    const char* path;             // under the temporary folder
+    int mode;                     // for a folder or a program
+    bool anothers;                // owned by a user who is neither root nor us
+    const char* target = nullptr; // for a link: a path under the temporary folder
+};
+
+struct TreeCase {
+    const char* what;
+    std::vector<Made> tree; // made in this order
+    const char* own;        // the running program's folder; null: none
+    const char* path;       // the one PATH entry; null: none
+    const char* name;
+    const char* found; // the real path found; null: nothing
+    friend void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class TreeTrustTest : public ::testing::TestWithParam<TreeCase> {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/lookup-trust-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+    }
+    void TearDown() override {
+        // Folders made unwritable to their owner are opened again to be removed.
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_directory() && !e.is_symlink())
+                fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(root);
+    }
+    std::string At(const char* relative) const { return (root / relative).string(); }
+    fs::path root;
+};
+
+constexpr int Another = 65534; // nobody
+
+TEST_P(TreeTrustTest, ACompanionIsFoundOnlyWhereNobodyElseCouldHavePutIt) {
+    const TreeCase& c = GetParam();
+    const bool needsAnother =
+        std::any_of(c.tree.begin(), c.tree.end(), [](const Made& m) { return m.anothers; });
+    if (needsAnother && geteuid() != 0) {
+        GTEST_SKIP() << "this case gives a file to another user (chown), which needs root";
+    }
+    for (const Made& m : c.tree) {
+        const fs::path p = root / m.path;
+        if (m.kind == Made::Folder) {
+            ASSERT_TRUE(fs::create_directory(p)) << m.path;
+        } else if (m.kind == Made::Program) {
+            std::ofstream(p) << "#!/bin/sh\n";
+        } else {
+            fs::create_symlink(root / m.target, p);
+        }
+        if (m.kind != Made::Link) {
+            fs::permissions(p, static_cast<fs::perms>(m.mode));
+        }
+        if (m.anothers) {
+            ASSERT_EQ(lchown(p.c_str(), Another, Another), 0) << m.path;
+        }
+    }
+    const auto found = ResolveProgram(c.name, c.own ? At(c.own) : "", c.path ? At(c.path) : "");
+    EXPECT_EQ(found, c.found ? std::optional(At(c.found)) : std::nullopt);
 }
+
+using M = Made;
+INSTANTIATE_TEST_SUITE_P(
+    Trees, TreeTrustTest,
+    ::testing::Values(
+        // The program's own folder: where it stands, it is held to the same rule as PATH.
+        TreeCase{"ownFolderPlain",
+                 {{M::Folder, "prog", 0755, false}, {M::Program, "prog/velmo", 0755, false}},
+                 "prog",
+                 nullptr,
+                 "VELMO.EXE",
+                 "prog/velmo"},
+        TreeCase{"ownFolderOthersMayWrite",
+                 {{M::Folder, "prog", 0777, false}, {M::Program, "prog/velmo", 0755, false}},
+                 "prog",
+                 nullptr,
+                 "VELMO.EXE",
+                 nullptr},
+        TreeCase{"ownFolderGroupMayWrite",
+                 {{M::Folder, "prog", 0775, false}, {M::Program, "prog/velmo", 0755, false}},
+                 "prog",
+                 nullptr,
+                 "velmo",
+                 nullptr},
+        TreeCase{"ownFolderInAFolderOthersMayWrite",
+                 {{M::Folder, "x", 0777, false},
+                  {M::Folder, "x/prog", 0755, false},
+                  {M::Program, "x/prog/velmo", 0755, false}},
+                 "x/prog",
+                 nullptr,
+                 "velmo",
+                 nullptr},
+        // The folders above a PATH entry: whoever may write one may swap what lies below.
+        TreeCase{"pathFolderPlain",
+                 {{M::Folder, "bin", 0755, false}, {M::Program, "bin/sveglia", 0755, false}},
+                 nullptr,
+                 "bin",
+                 "Sveglia.EXE",
+                 "bin/sveglia"},
+        TreeCase{"pathFolderInAFolderOthersMayWrite",
+                 {{M::Folder, "x", 0777, false},
+                  {M::Folder, "x/bin", 0755, false},
+                  {M::Program, "x/bin/sveglia", 0755, false}},
+                 nullptr,
+                 "x/bin",
+                 "sveglia",
+                 nullptr},
+        TreeCase{"pathFolderInAnothersFolder",
+                 {{M::Folder, "x", 0755, true},
+                  {M::Folder, "x/bin", 0755, false},
+                  {M::Program, "x/bin/sveglia", 0755, false}},
+                 nullptr,
+                 "x/bin",
+                 "sveglia",
+                 nullptr},
+        // A sticky folder keeps an entry of root's or ours, as /tmp keeps a folder of one's
+        // own, but not one of another's.
+        TreeCase{"ourFolderInAStickyFolder",
+                 {{M::Folder, "x", 01777, false},
+                  {M::Folder, "x/bin", 0755, false},
+                  {M::Program, "x/bin/sveglia", 0755, false}},
+                 nullptr,
+                 "x/bin",
+                 "sveglia",
+                 "x/bin/sveglia"},
+        TreeCase{"anothersFolderInAStickyFolder",
+                 {{M::Folder, "x", 01777, false},
+                  {M::Folder, "x/bin", 0755, true},
+                  {M::Program, "x/bin/sveglia", 0755, false}},
+                 nullptr,
+                 "x/bin",
+                 "sveglia",
+                 nullptr},
+        // Symlinks are followed, and every folder they lead through or lie in is checked.
+        TreeCase{"linkIntoATrustedFolder",
+                 {{M::Folder, "bin", 0755, false},
+                  {M::Folder, "lib", 0755, false},
+                  {M::Program, "lib/sveglia", 0755, false},
+                  {M::Link, "bin/sveglia", 0, false, "lib/sveglia"}},
+                 nullptr,
+                 "bin",
+                 "sveglia",
+                 "lib/sveglia"},
+        TreeCase{"linkIntoAFolderOthersMayWrite",
+                 {{M::Folder, "bin", 0755, false},
+                  {M::Folder, "drop", 0777, false},
+                  {M::Program, "drop/sveglia", 0755, false},
+                  {M::Link, "bin/sveglia", 0, false, "drop/sveglia"}},
+                 nullptr,
+                 "bin",
+                 "sveglia",
+                 nullptr},
+        TreeCase{"linkedPathFolderInAFolderOthersMayWrite",
+                 {{M::Folder, "drop", 0777, false},
+                  {M::Folder, "drop/bin", 0755, false},
+                  {M::Program, "drop/bin/sveglia", 0755, false},
+                  {M::Link, "bin", 0, false, "drop/bin"}},
+                 nullptr,
+                 "bin",
+                 "sveglia",
+                 nullptr},
+        TreeCase{"linkToALinkLyingInAFolderOthersMayWrite",
+                 {{M::Folder, "bin", 0755, false},
+                  {M::Folder, "lib", 0755, false},
+                  {M::Program, "lib/sveglia", 0755, false},
+                  {M::Folder, "hop", 0777, false},
+                  {M::Link, "hop/sveglia", 0, false, "lib/sveglia"},
+                  {M::Link, "bin/sveglia", 0, false, "hop/sveglia"}},
+                 nullptr,
+                 "bin",
+                 "sveglia",
+                 nullptr}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace plat
