@@ -8,6 +8,7 @@
 #include "platform/desktop/theme_alarm_sound.h"
 #include "platform/desktop/theme_beeper.h"
 #include "platform/desktop/x11_window.h"
+#include "platform/qt/end_signals.h"
 #include "platform/qt/qt_services.h"
 #include "platform/runtime/lcg_random.h"
 #include "platform/runtime/system_clock.h"
@@ -40,6 +41,8 @@ struct Program::Parts {
     Services services{*clock,     dialogs,  launcher, beeper, random,
                       alarmSound, notifier, events,   screen, forms};
     QTranslator qtTranslator;
+    // Asked to end by the system, the program ends as it ends by itself.
+    detail::EndSignals endSignals{[this] { events.End(); }};
 };
 
 Program::Program(int& argc, char** argv, const char* name, std::unique_ptr<Clock> clock) {

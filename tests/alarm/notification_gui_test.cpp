@@ -8,6 +8,8 @@
 
 #include <QDBusMessage>
 #include <QRegularExpression>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,3 +97,16 @@ TEST(Notification, ClosingSvegliaWithdrawsIt) {
 }
 
 } // namespace
+
+// Asked to end by the system (a logout, `kill`, a terminal), sveglia ends as Basta ends it.
+TEST(Notification, SigtermSigintAndSighupEachWithdrawItAndEndWithZero) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        Alarm a;
+        ASSERT_TRUE(a.Start());
+        ASSERT_EQ(::kill(static_cast<pid_t>(a.x.ProgramPid()), signal), 0);
+        ASSERT_TRUE(a.x.WaitForProgramEnd(15000));
+        EXPECT_EQ(a.x.ProgramExitCode(), 0) << "ended by the signal itself";
+        EXPECT_TRUE(a.Withdrawn());
+    }
+}

@@ -95,6 +95,13 @@ bool XSession::WaitForProgramEnd(int ms) {
     return !program_ || program_->waitForFinished(ms);
 }
 
+int XSession::ProgramExitCode() const {
+    if (!program_ || program_->state() != QProcess::NotRunning ||
+        program_->exitStatus() != QProcess::NormalExit)
+        return -1;
+    return program_->exitCode();
+}
+
 QString XSession::Run(const QString& program, const QStringList& args, int ms) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -32,6 +32,8 @@ class XSession {
     bool ProgramRunning() const;
     // Waits until the program has ended by itself; returns whether it did.
     bool WaitForProgramEnd(int ms);
+    // The status the program ended with; -1 while it runs or when a signal ended it.
+    int ProgramExitCode() const;
 
     // The id of a visible window whose title matches, waiting up to ms; empty if none.
     QString WaitForWindow(const QString& titlePattern, int ms = 30000);
