@@ -4,10 +4,10 @@
 // benchmark's one iteration is a function of its own, so that callgrind_surface.sh can
 // count the instructions of one.
 #include "alarm/modello_sveglia.h"
-#include "clockcore/banco.h"
 #include "clockcore/tick.h"
 #include "platform/forms/changed_tiles.h"
 #include "platform/qt/image_surface.h"
+#include "support/test_services.h"
 
 #include <QApplication>
 #include <QImage>
@@ -133,23 +133,26 @@ BENCHMARK(BM_ChangedTiles);
 
 void BM_ClockTick(benchmark::State& state) {
     Bench b;
-    banco::OrologioFermo clock;
-    banco::Silenzio quiet;
-    plat::LcgRandom random;
-    plat::OpenForms forms;
-    plat::Services services{clock, quiet, quiet, quiet, random, quiet, quiet, quiet, quiet, forms};
+    support::TestServices doubles;
+    int seconds = 0;
+    const auto stand = [&] { doubles.clock.now = {45000 + seconds / 86400.0}; };
     std::string readout;
-    clockcore::TickOrologio tick(b.surface, services, allarme::ModelloSveglia,
+    clockcore::TickOrologio tick(b.surface, doubles.services, allarme::ModelloSveglia,
                                  {.ControllaSveglia = [] {},
                                   .LeggiLettura = [&] { return readout; },
                                   .ScriviLettura = [&](const std::string& t) { readout = t; }});
     const int perSecond = static_cast<int>(state.range(0));
-    for (int second = 0; second < 60; ++second, ++clock.secondi)
+    for (; seconds < 60; ++seconds) {
+        stand();
         TickAndFlush(tick, b.surface);
+    }
+    stand();
     int n = 0;
     for (auto _ : state) {
-        if (++n % perSecond == 0)
-            clock.secondi = (clock.secondi + 1) % 86400;
+        if (++n % perSecond == 0) {
+            seconds = (seconds + 1) % 86400;
+            stand();
+        }
         Tick(tick, b.surface);
     }
 }
