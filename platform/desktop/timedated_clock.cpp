@@ -107,7 +107,8 @@ void TimedatedClock::Ask(int secondsSinceMidnight) {
         RaiseNoService();
     pending_ = std::make_unique<QDBusPendingCallWatcher>(
         bus.asyncCall(SetTimeCall(secondsSinceMidnight), NoTimeout));
-    QObject::connect(pending_.get(), &QDBusPendingCallWatcher::finished, [this] { Answered(); });
+    QObject::connect(pending_.get(), &QDBusPendingCallWatcher::finished, pending_.get(),
+                     [this] { Answered(); });
 }
 
 void TimedatedClock::Answered() {

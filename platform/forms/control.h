@@ -4,14 +4,16 @@
 #include "platform/forms/layout.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-
-class QWidget;
 
 namespace plat {
 
 class Form;
+// The toolkit's widget that shows a control: an opaque handle that only the back end
+// opens.
+struct NativeWidget;
 namespace detail {
 struct WidgetAccess;
 }
@@ -22,7 +24,7 @@ struct ControlOrder {
     std::optional<int> stackFromBottom;
 };
 
-// A control: one Qt widget on a form, placed in twips. Its events are callback members
+// A control: one widget of the toolkit on a form, placed in twips. Its events are callback members
 // that the form sets; the platform makes the Qt connections.
 class Control {
   public:
@@ -54,17 +56,17 @@ class Control {
     virtual void Press() {}
 
   protected:
-    Control(Form& form, QWidget* widget, Place place, bool windowed, ControlOrder order = {});
+    Control(Form& form, std::unique_ptr<NativeWidget> widget, Place place, bool windowed,
+            ControlOrder order = {});
     void SetPlace(const Place& place);
     virtual void PlaceChanged();
     Form& form_;
-    QWidget* widget_;
+    std::unique_ptr<NativeWidget> widget_;
     Place place_;
     bool visible_ = true;
 
   private:
     friend struct detail::WidgetAccess;
-    QWidget& widget() { return *widget_; }
 };
 
 } // namespace plat

@@ -15,8 +15,6 @@
 #include <utility>
 #include <vector>
 
-class QWidget;
-
 namespace plat {
 
 class Control;
@@ -68,7 +66,7 @@ class Form : public RuledForm {
     float ColumnWidth() const;
 
     // Runs a handler for an event: a failure that the handler does not trap is reported
-    // as an unexpected failure instead of reaching Qt. Drawing done by the handler is
+    // as an unexpected failure instead of reaching the toolkit. Drawing done by the handler is
     // sent to the screen when it returns.
     void Dispatch(const std::function<void()>& handler);
 
@@ -108,7 +106,7 @@ class Form : public RuledForm {
     friend class FormWidget;
     friend struct detail::WidgetAccess;
     struct Parts;
-    QWidget& widget();
+    FormWidget& window();
     void ShowWindow();
     // The tab order and the stacking that the controls' layouts give, put in place as the
     // form loads, once every control is made.
@@ -117,10 +115,9 @@ class Form : public RuledForm {
     void FollowDevicePixelRatio();
     void ApplyWindowFlags();
     void Clicked();
-    // A key pressed with the focus on `focus` (the form's window when no control has it);
-    // true when a route or a pressed control took it.
-    bool KeyPressed(QWidget* focus, const Key& key);
-    Control* ControlOf(const QWidget* widget) const;
+    // A key pressed with the focus on `focused` (null: on the form's window, or on nothing
+    // of the form's); true when a route or a pressed control took it.
+    bool KeyPressed(Control* focused, const Key& key);
     // After a handler: a new printed text is told to screen readers.
     void TellPrintedText();
     // The first control of the tab order, else the window if it is a tab stop.

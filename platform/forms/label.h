@@ -3,8 +3,6 @@
 
 #include "platform/forms/control.h"
 
-class QLabel;
-
 namespace plat {
 
 // A label: text on the surface, transparent or opaque, which takes its own clicks.
@@ -26,7 +24,6 @@ class Label : public Control {
     std::function<void()> onClick;
 
   private:
-    QLabel& label();
     bool tabStop_ = false;
     LabelLayout layout_;
     std::string caption_;

@@ -3,8 +3,6 @@
 
 #include "platform/forms/control.h"
 
-class QLineEdit;
-
 namespace plat {
 
 // A one-line text box. Change fires on every change of its text, typed or set by the
@@ -20,7 +18,6 @@ class TextBox : public Control {
     std::function<void()> onChange;
 
   private:
-    QLineEdit& edit() const;
     TextBoxLayout layout_;
 };
 

@@ -7,8 +7,6 @@
 #include <functional>
 #include <memory>
 
-class QSocketNotifier;
-
 namespace plat {
 
 class Form;
@@ -42,7 +40,9 @@ class Timer : public RuledTimer {
     bool enabled_;
     bool running_ = false;
     int fd_ = -1;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    // Tells the event loop's thread that a deadline passed.
+    class Notifier;
+    std::unique_ptr<Notifier> notifier_;
 };
 
 } // namespace plat

@@ -64,16 +64,17 @@ class PictureButton : public QPushButton {
 } // namespace
 
 CommandButton::CommandButton(Form& form, ButtonLayout layout)
-    : Control(form, new PictureButton(&detail::WidgetAccess::Of(form), layout, form.pictures()),
+    : Control(form,
+              Native(new PictureButton(&detail::WidgetAccess::Of(form), layout, form.pictures())),
               layout.place, true, {.tabIndex = layout.tabIndex}),
       layout_(std::move(layout)) {
-    auto& b = static_cast<QPushButton&>(*widget_);
+    auto& b = static_cast<QPushButton&>(*widget_->widget);
     b.setText(QString::fromStdString(layout_.caption)); // also registers the access key
     b.setFont(MakeFont(layout_.font.value_or(form.Font())));
     if (!layout_.toolTip.empty())
         b.setToolTip(QString::fromStdString(layout_.toolTip));
     SetPlace(layout_.place);
-    QObject::connect(&b, &QPushButton::clicked, [this] { form_.Dispatch(onClick); });
+    QObject::connect(&b, &QPushButton::clicked, &b, [this] { form_.Dispatch(onClick); });
     // The keys work wherever the focus is on the form, as long as its window is active.
     const auto clickOn = [this](QKeySequence key) {
         new QShortcut(key, &detail::WidgetAccess::Of(form_), [this] { form_.Dispatch(onClick); });

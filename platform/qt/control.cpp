@@ -3,19 +3,19 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/units.h"
+#include "platform/qt/widget_access.h"
 
 #include <QWidget>
 
 namespace plat {
 
-Control::Control(Form& form, QWidget* widget, Place place, bool windowed, ControlOrder order)
-    : form_(form), widget_(widget), place_(place) {
+Control::Control(Form& form, std::unique_ptr<NativeWidget> widget, Place place, bool windowed,
+                 ControlOrder order)
+    : form_(form), widget_(std::move(widget)), place_(place) {
     form.Register(*this, windowed, order);
 }
 
-Control::~Control() {
-    delete widget_;
-}
+Control::~Control() = default;
 
 void Control::SetPlace(const Place& place) {
     place_ = place;
@@ -23,8 +23,9 @@ void Control::SetPlace(const Place& place) {
 }
 
 void Control::PlaceChanged() {
-    widget_->setGeometry(TwipsToWholePixels(place_.left), TwipsToWholePixels(place_.top),
-                         TwipsToWholePixels(place_.width), TwipsToWholePixels(place_.height));
+    widget_->widget->setGeometry(TwipsToWholePixels(place_.left), TwipsToWholePixels(place_.top),
+                                 TwipsToWholePixels(place_.width),
+                                 TwipsToWholePixels(place_.height));
 }
 
 void Control::SetLeft(float v) {
@@ -38,16 +39,16 @@ void Control::SetTop(float v) {
 
 void Control::SetVisible(bool visible) {
     visible_ = visible;
-    widget_->setVisible(visible);
+    widget_->widget->setVisible(visible);
 }
 
 void Control::SetAccessibleName(const std::string& name) {
-    widget_->setAccessibleName(QString::fromStdString(name));
+    widget_->widget->setAccessibleName(QString::fromStdString(name));
 }
 
 void Control::SetFocus() {
-    widget_->window()->activateWindow();
-    widget_->setFocus(Qt::OtherFocusReason);
+    widget_->widget->window()->activateWindow();
+    widget_->widget->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace plat

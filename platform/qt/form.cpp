@@ -65,8 +65,12 @@ Form::~Form() {
     services_.forms().Destroyed(*this);
 }
 
-QWidget& Form::widget() {
+FormWidget& Form::window() {
     return parts_->window;
+}
+
+QWidget& detail::WidgetAccess::Of(Form& form) {
+    return form.window();
 }
 
 plat::Surface& Form::Surface() {
@@ -112,7 +116,7 @@ void Form::ApplyWindowFlags() {
     // A window out of the task bar stays a normal window (a tool window could not be full
     // screen, and a window manager would keep it above the program's other windows); it
     // asks for that state when it is shown.
-    widget().setWindowFlags(flags);
+    window().setWindowFlags(flags);
 }
 
 void Form::Register(Control& control, bool windowed, ControlOrder order) {
@@ -184,7 +188,7 @@ void WindowSurface::FillWindowBackground() {
 }
 
 void Form::ShowWindow() {
-    QWidget& w = widget();
+    QWidget& w = window();
     parts_->surface.FillWindowBackground();
     QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     for (Control* c : windowed_)
@@ -257,7 +261,7 @@ void Form::WindowActivated() {
 }
 
 void Form::SetFocus() {
-    QWidget& w = widget();
+    QWidget& w = window();
     w.raise();
     w.activateWindow();
 }
@@ -265,17 +269,17 @@ void Form::SetFocus() {
 void Form::CallAttention() {
     SetFocus();
     // The window manager may refuse the activation; the alert stays until it is granted.
-    QApplication::alert(&widget());
+    QApplication::alert(&window());
 }
 
 void Form::Move(float left, float top) {
     if (layout_.windowState == WindowState::Maximised)
         return;
-    widget().move(TwipsToWholePixels(left), TwipsToWholePixels(top));
+    window().move(TwipsToWholePixels(left), TwipsToWholePixels(top));
 }
 
 void Form::Unload() {
-    rules_.Unload([this] { widget().hide(); });
+    rules_.Unload([this] { window().hide(); });
 }
 
 } // namespace plat

@@ -48,7 +48,15 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     if (watched != (focus ? static_cast<QObject*>(focus) : this))
         return false;
     const std::optional<Key> key = KeyOf(*static_cast<QKeyEvent*>(event));
-    return key && form_.KeyPressed(static_cast<QWidget*>(watched), *key);
+    return key && form_.KeyPressed(ControlOf(watched), *key);
+}
+
+Control* FormWidget::ControlOf(const QObject* widget) const {
+    const auto& controls = form_.controls_;
+    const auto it = std::find_if(controls.begin(), controls.end(), [widget](const Control* c) {
+        return &detail::WidgetAccess::Of(*c) == widget;
+    });
+    return it == controls.end() ? nullptr : *it;
 }
 
 void Form::AddKeyRoutes(std::vector<KeyRoute> routes) {
@@ -58,25 +66,17 @@ void Form::AddKeyRoutes(std::vector<KeyRoute> routes) {
 
 void Form::SetWindowTabStop() {
     windowTabStop_ = true;
-    widget().setFocusPolicy(Qt::StrongFocus);
+    window().setFocusPolicy(Qt::StrongFocus);
 }
 
 void Form::FocusAtOpening() {
     if (!tabOrder_.empty())
         tabOrder_.front().second->SetFocus();
     else if (windowTabStop_)
-        widget().setFocus(Qt::OtherFocusReason);
+        window().setFocus(Qt::OtherFocusReason);
 }
 
-Control* Form::ControlOf(const QWidget* widget) const {
-    const auto it = std::find_if(controls_.begin(), controls_.end(), [widget](Control* c) {
-        return &detail::WidgetAccess::Of(*c) == widget;
-    });
-    return it == controls_.end() ? nullptr : *it;
-}
-
-bool Form::KeyPressed(QWidget* focus, const Key& key) {
-    Control* focused = ControlOf(focus);
+bool Form::KeyPressed(Control* focused, const Key& key) {
     const auto takes = [focused](const KeyRoute& route) {
         switch (route.focus) {
         case FocusIn::AnythingButATextBox:

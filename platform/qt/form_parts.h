@@ -52,6 +52,8 @@ class FormWidget : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The form's control that shows as `widget`, if any.
+    Control* ControlOf(const QObject* widget) const;
     Form& form_;
 };
 

@@ -210,9 +210,10 @@ QRegion LineCover(const LineLayout& line) {
 } // namespace
 
 Line::Line(Form& form, LineLayout layout)
-    : Control(form,
-              (InstallGraphicFactory(), new LineWidget(&detail::WidgetAccess::Of(form), line_)),
-              Place{}, false),
+    : Control(
+          form,
+          (InstallGraphicFactory(), Native(new LineWidget(&detail::WidgetAccess::Of(form), line_))),
+          Place{}, false),
       layout_(layout), line_(layout) {
     Fit();
 }
@@ -222,7 +223,7 @@ void Line::Fit() {
     const QRect bounds = cover.boundingRect();
     place_ = Place{PixelsToTwips(bounds.x()), PixelsToTwips(bounds.y()),
                    PixelsToTwips(bounds.width()), PixelsToTwips(bounds.height())};
-    static_cast<LineWidget*>(widget_)->Moved(cover);
+    static_cast<LineWidget&>(*widget_->widget).Moved(cover);
 }
 
 // An end set where it already is changes nothing and repaints nothing: the hands are set
@@ -260,21 +261,22 @@ void Line::Reset() {
 Shape::Shape(Form& form, ShapeLayout layout)
     : Control(form,
               (InstallGraphicFactory(),
-               new ShapeWidget(&detail::WidgetAccess::Of(form),
-                               [this](QPainter& p) {
-                                   p.setRenderHint(QPainter::Antialiasing);
-                                   p.setPen(QPen(ToQColor(layout_.borderColor), 1));
-                                   if (layout_.solidFill)
-                                       p.setBrush(ToQColor(layout_.fillColor));
-                                   const QRectF r =
-                                       QRectF(widget_->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-                                   const bool round = layout_.shape == ShapeKind::Circle ||
-                                                      layout_.shape == ShapeKind::Oval;
-                                   if (round)
-                                       p.drawEllipse(r);
-                                   else
-                                       p.drawRect(r);
-                               })),
+               Native(new ShapeWidget(
+                   &detail::WidgetAccess::Of(form),
+                   [this](QPainter& p) {
+                       p.setRenderHint(QPainter::Antialiasing);
+                       p.setPen(QPen(ToQColor(layout_.borderColor), 1));
+                       if (layout_.solidFill)
+                           p.setBrush(ToQColor(layout_.fillColor));
+                       const QRectF r =
+                           QRectF(widget_->widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+                       const bool round =
+                           layout_.shape == ShapeKind::Circle || layout_.shape == ShapeKind::Oval;
+                       if (round)
+                           p.drawEllipse(r);
+                       else
+                           p.drawRect(r);
+                   }))),
               layout.place, false),
       layout_(std::move(layout)) {
     Reset();

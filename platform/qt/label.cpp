@@ -20,6 +20,10 @@ namespace plat {
 
 namespace {
 
+QLabel& LabelOf(Control& control) {
+    return static_cast<QLabel&>(detail::WidgetAccess::Of(control));
+}
+
 // A QLabel that reports a left click released over it, with an optional single border
 // drawn in black whatever the colour of its text. A text in a room of one line is drawn on
 // that line, condensed where it would overflow; a taller room wraps it at words.
@@ -169,12 +173,12 @@ QAccessibleInterface* PressableLabelFactory(const QString&, QObject* object) {
 } // namespace
 
 Label::Label(Form& form, LabelLayout layout)
-    : Control(
-          form,
-          new ClickableLabel(&detail::WidgetAccess::Of(form), [this] { form_.Dispatch(onClick); }),
-          layout.place, false),
+    : Control(form,
+              Native(new ClickableLabel(&detail::WidgetAccess::Of(form),
+                                        [this] { form_.Dispatch(onClick); })),
+              layout.place, false),
       layout_(std::move(layout)) {
-    QLabel& l = label();
+    QLabel& l = LabelOf(*this);
     l.setTextFormat(Qt::PlainText);
     l.setWordWrap(true);
     l.setAlignment(ToQtAlignment(layout_.alignment) | Qt::AlignTop);
@@ -192,25 +196,21 @@ Label::Label(Form& form, LabelLayout layout)
     Reset();
 }
 
-QLabel& Label::label() {
-    return static_cast<QLabel&>(*widget_);
-}
-
 void Label::SetCaption(const std::string& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
-    label().setText(QString::fromStdString(caption));
+    LabelOf(*this).setText(QString::fromStdString(caption));
 }
 
 void Label::SetTabStop(bool tabStop) {
     static const bool factoryInstalled = (QAccessible::installFactory(PressableLabelFactory), true);
     (void)factoryInstalled;
     tabStop_ = tabStop;
-    widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    widget_->widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
     // Setting the caption may have made the label's interface already: the next reader
     // gets one made for what the label is now.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget_))
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget_->widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
@@ -221,12 +221,12 @@ void Label::Reset() {
 }
 
 Image::Image(Form& form, ImageLayout layout)
-    : Control(
-          form,
-          new ClickableLabel(&detail::WidgetAccess::Of(form), [this] { form_.Dispatch(onClick); }),
-          layout.place, false, {.stackFromBottom = layout.stackFromBottom}),
+    : Control(form,
+              Native(new ClickableLabel(&detail::WidgetAccess::Of(form),
+                                        [this] { form_.Dispatch(onClick); })),
+              layout.place, false, {.stackFromBottom = layout.stackFromBottom}),
       layout_(std::move(layout)) {
-    auto& l = static_cast<QLabel&>(*widget_);
+    QLabel& l = LabelOf(*this);
     const QImage picture = form.pictures().Render(layout_.picture, l.devicePixelRatioF());
     l.setPixmap(QPixmap::fromImage(picture));
     l.setAlignment(Qt::AlignLeft | Qt::AlignTop);

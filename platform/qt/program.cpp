@@ -7,6 +7,7 @@
 #include "platform/desktop/sound_theme.h"
 #include "platform/desktop/theme_alarm_sound.h"
 #include "platform/desktop/theme_beeper.h"
+#include "platform/desktop/timedated_clock.h"
 #include "platform/desktop/x11_window.h"
 #include "platform/qt/end_signals.h"
 #include "platform/qt/qt_services.h"
@@ -22,9 +23,22 @@
 
 namespace plat {
 
+namespace {
+
+std::unique_ptr<Clock> ClockSetting(SettingTime settingTime) {
+    if (settingTime == SettingTime::AskingTheTimeService)
+        return std::make_unique<TimedatedClock>();
+    return std::make_unique<SystemClock>();
+}
+
+} // namespace
+
+struct Program::Application {
+    std::unique_ptr<QApplication> qt;
+};
+
 struct Program::Parts {
-    explicit Parts(std::unique_ptr<Clock> given)
-        : clock(given ? std::move(given) : std::make_unique<SystemClock>()) {}
+    explicit Parts(SettingTime settingTime) : clock(ClockSetting(settingTime)) {}
     std::unique_ptr<Clock> clock;
     OpenForms forms;
     QtDialogs dialogs{forms};
@@ -45,7 +59,7 @@ struct Program::Parts {
     detail::EndSignals endSignals{[this] { events.End(); }};
 };
 
-Program::Program(int& argc, char** argv, const char* name, std::unique_ptr<Clock> clock) {
+Program::Program(int& argc, char** argv, const char* name, SettingTime settingTime) {
     // The surfaces send the X display a few small changed rectangles at every tick. Through
     // shared memory Qt waits for the server to have read the segment before it draws the
     // next frame, a round trip at every tick; through the socket it does not.
@@ -56,11 +70,11 @@ Program::Program(int& argc, char** argv, const char* name, std::unique_ptr<Clock
     // X11 window class and the Wayland app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_ID_PREFIX ".") +
                                         QString::fromLatin1(name));
-    app_ = detail::OpenDisplay(argc, argv, name);
+    app_ = std::make_unique<Application>(Application{detail::OpenDisplay(argc, argv, name)});
     detail::NameX11Windows();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
-    parts_ = std::make_unique<Parts>(std::move(clock));
+    parts_ = std::make_unique<Parts>(settingTime);
     if (parts_->qtTranslator.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"),
                                   QStringLiteral("_"),
                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -76,7 +90,7 @@ Services& Program::services() {
 
 int Program::Run() {
     detail::ShowProgramIcon(); // where no window was shown before the event loop
-    return app_->exec();
+    return app_->qt->exec();
 }
 
 } // namespace plat

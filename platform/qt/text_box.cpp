@@ -15,13 +15,20 @@ namespace plat {
 
 namespace {
 
+QLineEdit& Edit(TextBox& box) {
+    return static_cast<QLineEdit&>(detail::WidgetAccess::Of(box));
+}
+const QLineEdit& Edit(const TextBox& box) {
+    return static_cast<const QLineEdit&>(detail::WidgetAccess::Of(box));
+}
+
 // A line edit whose text, when it would overflow the box, is shown condensed in the same
 // face and size so that it stays whole.
 class FittingLineEdit : public QLineEdit {
   public:
     FittingLineEdit(QWidget* parent, const QFont& font) : QLineEdit(parent), font_(font) {
         setFont(font_);
-        connect(this, &QLineEdit::textChanged, [this] { Fit(); });
+        connect(this, &QLineEdit::textChanged, this, [this] { Fit(); });
     }
 
   protected:
@@ -53,11 +60,11 @@ class FittingLineEdit : public QLineEdit {
 
 TextBox::TextBox(Form& form, TextBoxLayout layout)
     : Control(form,
-              new FittingLineEdit(&detail::WidgetAccess::Of(form),
-                                  MakeFont(layout.font.value_or(form.Font()))),
+              Native(new FittingLineEdit(&detail::WidgetAccess::Of(form),
+                                         MakeFont(layout.font.value_or(form.Font())))),
               layout.place, true, {.tabIndex = layout.tabIndex}),
       layout_(std::move(layout)) {
-    QLineEdit& e = edit();
+    QLineEdit& e = Edit(*this);
     e.setAlignment(ToQtAlignment(layout_.alignment) | Qt::AlignVCenter);
     if (!layout_.toolTip.empty())
         e.setToolTip(QString::fromStdString(layout_.toolTip));
@@ -67,28 +74,24 @@ TextBox::TextBox(Form& form, TextBoxLayout layout)
     e.setPalette(palette);
     Reset();
     // textChanged comes for typing and for setText alike, synchronously.
-    QObject::connect(&e, &QLineEdit::textChanged, [this] { form_.Dispatch(onChange); });
-}
-
-QLineEdit& TextBox::edit() const {
-    return static_cast<QLineEdit&>(*widget_);
+    QObject::connect(&e, &QLineEdit::textChanged, &e, [this] { form_.Dispatch(onChange); });
 }
 
 std::string TextBox::Text() const {
-    return edit().text().toStdString();
+    return Edit(*this).text().toStdString();
 }
 
 void TextBox::SetText(const std::string& text) {
     const QString value = QString::fromStdString(text);
-    if (edit().text() == value)
+    if (Edit(*this).text() == value)
         return;
-    edit().setText(value);
+    Edit(*this).setText(value);
 }
 
 void TextBox::Reset() {
     SetPlace(layout_.place);
-    const QSignalBlocker quiet(widget_); // a fresh form fires no Change
-    edit().setText(QString::fromStdString(layout_.text));
+    const QSignalBlocker quiet(widget_->widget); // a fresh form fires no Change
+    Edit(*this).setText(QString::fromStdString(layout_.text));
     SetVisible(layout_.visible);
 }
 

@@ -10,14 +10,20 @@
 
 namespace plat {
 
+class Timer::Notifier : public QSocketNotifier {
+  public:
+    explicit Notifier(int fd) : QSocketNotifier(fd, QSocketNotifier::Read) {}
+};
+
 Timer::Timer(Form& form, TimerLayout layout)
     : form_(form), layout_(layout), interval_(layout.interval), enabled_(layout.enabled) {
     // A periodic timerfd keeps absolute deadlines: a late tick does not push the later
     // ones back, which a timer re-armed after each tick would do.
     fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+    notifier_ = std::make_unique<Notifier>(fd_);
     notifier_->setEnabled(false);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Expired(); });
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                     [this] { Expired(); });
     form.Register(*this);
 }
 

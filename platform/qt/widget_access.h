@@ -4,17 +4,36 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 
-class QWidget;
+#include <QWidget>
+#include <memory>
 
-namespace plat::detail {
+namespace plat {
+
+// What a control's handle opens to on Qt: its widget, which the control owns.
+struct NativeWidget {
+    explicit NativeWidget(QWidget* widget) : widget(widget) {}
+    ~NativeWidget() { delete widget; }
+    NativeWidget(const NativeWidget&) = delete;
+    NativeWidget& operator=(const NativeWidget&) = delete;
+    QWidget* const widget;
+};
+
+inline std::unique_ptr<NativeWidget> Native(QWidget* widget) {
+    return std::make_unique<NativeWidget>(widget);
+}
+
+namespace detail {
 
 // The Qt widget behind a form or a control. Programs never hold one: they speak to forms
-// and controls only, so that Qt stays inside the forms layer. The layer's own parts (a
+// and controls only, so that Qt stays inside the back end. The back end's own parts (a
 // control placed on its form, the form ordering its controls) and the tests' support reach
 // the widget here and nowhere else.
 struct WidgetAccess {
-    static QWidget& Of(Form& form) { return form.widget(); }
-    static QWidget& Of(Control& control) { return control.widget(); }
+    static QWidget& Of(Form& form);
+    static QWidget& Of(Control& control) { return *control.widget_->widget; }
+    static const QWidget& Of(const Control& control) { return *control.widget_->widget; }
 };
 
-} // namespace plat::detail
+} // namespace detail
+
+} // namespace plat

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/desktop/timedated_clock.h"
 #include "platform/forms/program.h"
 #include "velmo/app/co.h"
 #include "velmo/app/form1.h"
@@ -7,7 +6,7 @@
 int main(int argc, char** argv) {
     // The clock may ask the desktop's time service when the program lacks the right to
     // set the time itself.
-    plat::Program program(argc, argv, "velmo", std::make_unique<plat::TimedatedClock>());
+    plat::Program program(argc, argv, "velmo", plat::SettingTime::AskingTheTimeService);
     velmo::CO co(program.services());
     velmo::Form1 form(program.services(), co);
     form.Show();
