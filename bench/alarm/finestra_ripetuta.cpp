@@ -5,7 +5,7 @@
 // (callgrind_finestra.sh). Runs on the platform Qt is given (offscreen by default).
 #include "alarm/digitale.h"
 #include "platform/runtime/datetime.h"
-#include "support/test_services.h"
+#include "tests/support/test_services.h"
 
 #include <QApplication>
 #include <QTimer>

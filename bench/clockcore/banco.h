@@ -3,8 +3,8 @@
 
 #include "alarm/modello_sveglia.h"
 #include "clockcore/tick.h"
-#include "support/null_surface.h"
-#include "support/test_services.h"
+#include "tests/support/null_surface.h"
+#include "tests/support/test_services.h"
 
 namespace banco {
 

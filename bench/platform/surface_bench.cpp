@@ -7,7 +7,7 @@
 #include "clockcore/tick.h"
 #include "platform/forms/changed_tiles.h"
 #include "platform/qt/image_surface.h"
-#include "support/test_services.h"
+#include "tests/support/test_services.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,8 +4,8 @@
 // hand moves over it, and the whole tick with the painting it causes.
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/datetime.h"
-#include "support/test_services.h"
-#include "support/widget_of.h"
+#include "tests/support/test_services.h"
+#include "tests/support/widget_of.h"
 #include "velmo/app/co.h"
 #include "velmo/app/form1.h"
 

@@ -4,7 +4,7 @@
 // its painting under callgrind (callgrind_form1.sh). Runs on the platform Qt is given
 // (offscreen by default, so without the X server's share).
 #include "platform/runtime/datetime.h"
-#include "support/test_services.h"
+#include "tests/support/test_services.h"
 #include "velmo/app/co.h"
 #include "velmo/app/form1.h"
 

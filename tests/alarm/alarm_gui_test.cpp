@@ -5,13 +5,13 @@
 // without the wall clock, and Fine.
 #include "alarm/costruzione.h"
 #include "alarm/digitale.h"
-#include "support/dates.h"
-#include "support/eventually.h"
-#include "support/forms_fixture.h"
-#include "support/test_services.h"
-#include "support/twips.h"
-#include "support/widget_of.h"
-#include "support/xsession.h"
+#include "tests/support/dates.h"
+#include "tests/support/eventually.h"
+#include "tests/support/forms_fixture.h"
+#include "tests/support/test_services.h"
+#include "tests/support/twips.h"
+#include "tests/support/widget_of.h"
+#include "tests/support/xsession.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "alarm/digitale.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QImage>
 #include <QPoint>

@@ -2,9 +2,9 @@
 // The alarm program's notification on a session bus of the test's own, with a stand-in
 // notification server: what it asks to show, the Basta action that ends it, and its
 // withdrawal however the program ends.
-#include "support/eventually.h"
-#include "support/session_bus.h"
-#include "support/xsession.h"
+#include "tests/support/eventually.h"
+#include "tests/support/session_bus.h"
+#include "tests/support/xsession.h"
 
 #include <QDBusMessage>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 // never at once for a time already past when it was set, and never for anything but a time
 // of day.
 #include "alarm/regola_sveglia.h"
-#include "support/dates.h"
+#include "tests/support/dates.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the real programs sound like on a sound server of the test's own: the alarm program
 // rings until Basta and is silent after it; the wall clock's beep is heard.
-#include "support/sound_server.h"
-#include "support/xsession.h"
+#include "tests/support/sound_server.h"
+#include "tests/support/xsession.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include "platform/desktop/sound_theme.h"
 #include "platform/desktop/theme_alarm_sound.h"
 #include "platform/desktop/theme_beeper.h"
-#include "support/dates.h"
-#include "support/session_bus.h"
-#include "support/sound_server.h"
-#include "support/test_services.h"
-#include "support/widget_of.h"
+#include "tests/support/dates.h"
+#include "tests/support/session_bus.h"
+#include "tests/support/sound_server.h"
+#include "tests/support/test_services.h"
+#include "tests/support/widget_of.h"
 
 #include <QTemporaryDir>
 #include <QTest>

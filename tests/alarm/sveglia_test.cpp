@@ -2,7 +2,7 @@
 // The alarm program the alarm clock starts: when it rang, the alarm sound, the notification
 // on the desktop, the beep where the sound cannot be heard, and the ways to stop it.
 #include "alarm/sveglia/sveglia.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QTest>
 #include <cstdio>

@@ -6,9 +6,9 @@
 #include "pandeo/window/modello_pandeo.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/datetime.h"
-#include "support/dates.h"
-#include "support/recording_surface.h"
-#include "support/test_services.h"
+#include "tests/support/dates.h"
+#include "tests/support/recording_surface.h"
+#include "tests/support/test_services.h"
 
 #include <cstddef>
 #include <functional>

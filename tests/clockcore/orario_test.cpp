@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clockcore/angoli.h"
 #include "clockcore/orario.h"
-#include "support/fixed.h"
+#include "tests/support/fixed.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

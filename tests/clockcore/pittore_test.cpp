@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock_window.h"
-#include "support/fixed.h"
+#include "tests/support/fixed.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

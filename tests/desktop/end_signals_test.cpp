@@ -2,7 +2,7 @@
 // Asked to end by the system (SIGTERM from a logout or `kill`, SIGINT from a terminal,
 // SIGHUP as the terminal goes), every program ends by itself with status 0 and takes its
 // window away: nothing is left behind, and no signal's default end dumps a core.
-#include "support/xsession.h"
+#include "tests/support/xsession.h"
 
 #include <csignal>
 #include <cstring>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The suite installed into a temporary prefix: the tree the desktop looks in, files its own
 // validators accept, and programs that find one another there.
-#include "support/xsession.h"
+#include "tests/support/xsession.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Started where no display can be reached, every program says so in one line and ends with
 // status 1, by itself: no abort, so no core dump.
-#include "support/confined_start.h"
+#include "tests/support/confined_start.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wayland_session.h"
 
-#include "support/confined_start.h"
-#include "support/eventually.h"
-#include "support/tied_process.h"
+#include "tests/support/confined_start.h"
+#include "tests/support/eventually.h"
+#include "tests/support/tied_process.h"
 
 #include <QElapsedTimer>
 #include <QFile>

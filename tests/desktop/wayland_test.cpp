@@ -2,7 +2,7 @@
 // Every program on native Wayland, under a headless weston: it maps its window under its
 // desktop id, keeps drawing its ticks (seen in the damage it sends the compositor and in
 // its readout, as a screen reader reads it), and ends on its own button.
-#include "support/eventually.h"
+#include "tests/support/eventually.h"
 #include "wayland_session.h"
 
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "pandeo/window/calcolatore.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QImage>
 #include <QTest>

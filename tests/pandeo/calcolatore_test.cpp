@@ -2,7 +2,7 @@
 // The calendar-calculator's window offscreen: opening, the calendar printed by a click on
 // the form, its checks and failures, Cancella, and clicks that must print nothing.
 #include "calcolatore_fixture.h"
-#include "support/looks_fixture.h"
+#include "tests/support/looks_fixture.h"
 
 #include <QApplication>
 #include <optional>

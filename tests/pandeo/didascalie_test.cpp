@@ -2,7 +2,7 @@
 // Every caption the calendar window can show stands whole, on one line, inside its border.
 #include "calcolatore_fixture.h"
 #include "pandeo/engine/calendario.h"
-#include "support/looks_fixture.h"
+#include "tests/support/looks_fixture.h"
 
 #include <QLineEdit>
 #include <QStyle>

@@ -2,10 +2,10 @@
 // The calendar-calculator program on a private X server: its window with the
 // instructions, a calendar typed into the boxes, the keypad and Calcola, all by the
 // mouse and the keyboard, checked on screenshots.
-#include "support/atspi_session.h"
-#include "support/eventually.h"
-#include "support/pixel_count.h"
-#include "support/xsession.h"
+#include "tests/support/atspi_session.h"
+#include "tests/support/eventually.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/xsession.h"
 
 #include <QDate>
 #include <QElapsedTimer>

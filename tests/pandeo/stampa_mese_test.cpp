@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pandeo/engine/calendario.h"
 #include "pandeo/engine/stampa_mese.h"
-#include "support/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "support/session_bus.h"
+#include "tests/support/session_bus.h"
 
 #include <QProcess>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/confined_start.h"
+#include "tests/support/confined_start.h"
 
-#include "support/tied_process.h"
+#include "tests/support/tied_process.h"
 
 #include <csignal>
 

@@ -3,11 +3,11 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/timer.h"
-#include "support/dates.h"
-#include "support/pixel_count.h"
-#include "support/test_services.h"
-#include "support/twips.h"
-#include "support/widget_of.h"
+#include "tests/support/dates.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/test_services.h"
+#include "tests/support/twips.h"
+#include "tests/support/widget_of.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/forms/label.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QHash>
 #include <QImage>

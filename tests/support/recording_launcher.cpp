@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/recording_launcher.h"
+#include "tests/support/recording_launcher.h"
 
 #include "platform/runtime/failure.h"
 

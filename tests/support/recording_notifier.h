@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/runtime/services.h"
-#include "support/held_call.h"
+#include "tests/support/held_call.h"
 
 #include <string>
 #include <vector>

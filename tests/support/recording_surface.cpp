@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 namespace support {
 

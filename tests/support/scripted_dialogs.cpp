@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace support {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/session_bus.h"
+#include "tests/support/session_bus.h"
 
-#include "support/eventually.h"
-#include "support/sound_server.h"
+#include "tests/support/eventually.h"
+#include "tests/support/sound_server.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "support/private_server.h"
+#include "tests/support/private_server.h"
 
 #include <QDBusConnection>
 #include <QProcess>

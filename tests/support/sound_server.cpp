@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/sound_server.h"
+#include "tests/support/sound_server.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "support/confined_start.h"
-#include "support/private_server.h"
+#include "tests/support/confined_start.h"
+#include "tests/support/private_server.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

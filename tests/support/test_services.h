@@ -3,13 +3,13 @@
 
 #include "platform/runtime/lcg_random.h"
 #include "platform/runtime/services.h"
-#include "support/counting_beeper.h"
-#include "support/fake_alarm_sound.h"
-#include "support/fake_clock.h"
-#include "support/recording_events.h"
-#include "support/recording_launcher.h"
-#include "support/recording_notifier.h"
-#include "support/scripted_dialogs.h"
+#include "tests/support/counting_beeper.h"
+#include "tests/support/fake_alarm_sound.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/recording_events.h"
+#include "tests/support/recording_launcher.h"
+#include "tests/support/recording_notifier.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace support {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/tied_process.h"
+#include "tests/support/tied_process.h"
 
 #include <csignal>
 #include <sys/prctl.h>

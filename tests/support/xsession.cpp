@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/xsession.h"
+#include "tests/support/xsession.h"
 
 #include "platform/forms/units.h"
-#include "support/confined_start.h"
-#include "support/tied_process.h"
+#include "tests/support/confined_start.h"
+#include "tests/support/tied_process.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -2,7 +2,7 @@
 // Every time of day in the wall clock's label, and every date in the set-time window's,
 // stands whole on one line inside the label's border.
 #include "platform/runtime/conversions.h"
-#include "support/looks_fixture.h"
+#include "tests/support/looks_fixture.h"
 #include "velmo_fixture.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/fixed.h"
+#include "tests/support/fixed.h"
 #include "velmo/geometry/orario.h"
 #include "velmo/geometry/quadrante.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 #include "velmo/app/co.h"
 #include "velmo/app/form1.h"
 

@@ -2,11 +2,11 @@
 // The wall clock's program on a private X server, without the right to set the clock and
 // with no system bus: the full-screen face, the set-time window and its refusal, Fine, and
 // the start from the alarm clock's chime label.
-#include "support/confined_start.h"
-#include "support/eventually.h"
-#include "support/pixel_count.h"
-#include "support/twips.h"
-#include "support/xsession.h"
+#include "tests/support/confined_start.h"
+#include "tests/support/eventually.h"
+#include "tests/support/pixel_count.h"
+#include "tests/support/twips.h"
+#include "tests/support/xsession.h"
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/surface_part.h"
 #include "platform/forms/text_box.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real message and input boxes: where they open, and what a plain box holds.
 #include "platform/qt/qt_services.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,7 +3,7 @@
 // pressed, a dotted rectangle when focused, the picture inside the bevel.
 #include "platform/forms/command_button.h"
 #include "platform/pictures/pictures.h"
-#include "support/looks_fixture.h"
+#include "tests/support/looks_fixture.h"
 
 #include <QPushButton>
 #include <QTest>

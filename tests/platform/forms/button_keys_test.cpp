@@ -2,7 +2,7 @@
 // Enter and Esc click a form's default and cancel buttons wherever the focus is.
 #include "platform/forms/command_button.h"
 #include "platform/forms/text_box.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QTest>
 #include <string>

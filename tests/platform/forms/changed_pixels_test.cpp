@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The surface sends the screen only the pixels that really changed since the last flush.
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QEventLoop>
 #include <QPaintEvent>

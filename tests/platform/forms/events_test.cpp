@@ -6,7 +6,7 @@
 #include "platform/forms/timer.h"
 #include "platform/qt/qt_services.h"
 #include "platform/runtime/failure.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QTest>
 #include <QTimer>

@@ -2,7 +2,7 @@
 // A label's text is drawn once and its pixels reused: what it shows must still follow its
 // caption and whatever the surface holds under it.
 #include "platform/forms/label.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // are painted again there by copying what they made of the same pixels.
 #include "platform/forms/graphics.h"
 #include "platform/forms/label.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QPainter>
 #include <QScreen>

@@ -3,7 +3,7 @@
 // lands on the surface.
 #include "platform/forms/units.h"
 #include "platform/qt/fonts.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QColor>
 #include <QFontMetricsF>

@@ -2,7 +2,7 @@
 // A printed line is as wide on the screen as its advance says, at any device pixel ratio:
 // its ink ends before the print position that it leaves.
 #include "platform/forms/units.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QWidget>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A form moved to a screen of another device pixel ratio: its surface keeps what was drawn
 // and draws on at the new ratio, not blown up from the old one.
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QGuiApplication>
 #include <QScreen>

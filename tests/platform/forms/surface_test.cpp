@@ -3,7 +3,7 @@
 // the back colour rule the painters rely on.
 #include "platform/forms/units.h"
 #include "platform/runtime/surface.h"
-#include "support/forms_fixture.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QColor>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // bus; the probe that asks runs without the right to set the clock, so the machine's time
 // stays as it is whatever the code under test does.
 #include "platform/runtime/failure.h"
-#include "support/confined_start.h"
+#include "tests/support/confined_start.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@
 // nothing.
 #include "platform/desktop/timedated_clock.h"
 #include "platform/runtime/failure.h"
-#include "support/sys_time_right.h"
+#include "tests/support/sys_time_right.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The forms layer on a real X server: a window with a label, a button and a text box,
 // clicked and typed into with xdotool, checked on screenshots.
-#include "support/xsession.h"
+#include "tests/support/xsession.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

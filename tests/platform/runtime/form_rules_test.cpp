@@ -2,7 +2,7 @@
 // The rules of a form's life, on a form without any toolkit.
 #include "platform/runtime/failure.h"
 #include "ruled_form.h"
-#include "support/test_services.h"
+#include "tests/support/test_services.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

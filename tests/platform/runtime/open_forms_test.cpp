@@ -2,7 +2,7 @@
 // The register of a program's loaded forms and of the active one.
 #include "platform/runtime/open_forms.h"
 #include "ruled_form.h"
-#include "support/test_services.h"
+#include "tests/support/test_services.h"
 
 #include <gtest/gtest.h>
 

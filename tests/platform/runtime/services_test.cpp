@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fails_with.h"
 #include "platform/runtime/conversions.h"
-#include "support/test_services.h"
+#include "tests/support/test_services.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // nothing, when the right is still there.
 #include "platform/runtime/failure.h"
 #include "platform/runtime/system_clock.h"
-#include "support/sys_time_right.h"
+#include "tests/support/sys_time_right.h"
 
 #include <algorithm>
 #include <cmath>

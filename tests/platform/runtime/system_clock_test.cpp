@@ -2,7 +2,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/system_clock.h"
-#include "support/confined_start.h"
+#include "tests/support/confined_start.h"
 
 #include <QProcess>
 #include <ctime>
