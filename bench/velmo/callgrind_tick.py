@@ -25,12 +25,12 @@ TICK = "plat::Timer::Expired()"
 # Each part as the functions whose inclusive cost it is (the first that appears counts).
 PARTS = [
     ("the tick's handler", ["velmo::Form1::Timer1_Timer()"]),
-    ("  drawing on the surface", ["plat::Form::DrawLine(float, float, float, float)"]),
+    ("  drawing on the surface", ["plat::ImageSurface::DrawLine(float, float, float, float)"]),
     ("  moving the lines", ["plat::Line::Fit()"]),
     ("painting the window", ["QWidgetRepaintManager::paintAndFlush()"]),
     ("  the labels", ["(anonymous namespace)::ClickableLabel::paintEvent(QPaintEvent*)",
                       "plat::(anonymous namespace)::ClickableLabel::paintEvent(QPaintEvent*)"]),
-    ("  fitting captions", ["plat::FitCaption(QString const&, QFont const&, QSize const&)"]),
+    ("  fitting captions", ["plat::CaptionFits::Fit(QString const&, QFont const&, QSize const&)"]),
     ("  the lines", ["plat::(anonymous namespace)::LineWidget::paintEvent(QPaintEvent*)"]),
     ("  the shapes", ["plat::(anonymous namespace)::ShapeWidget::paintEvent(QPaintEvent*)"]),
     ("  the form's surface", ["plat::FormWidget::paintEvent(QPaintEvent*)"]),

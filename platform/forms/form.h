@@ -20,7 +20,6 @@ namespace plat {
 class Control;
 class Timer;
 class FormWidget;
-class PictureCache;
 class SurfacePart;
 namespace detail {
 struct WidgetAccess;
@@ -86,9 +85,7 @@ class Form : public RuledForm {
     // What was printed since the surface was last cleared, line by line as it stands.
     const std::vector<std::string>& PrintedLines() const;
 
-    // For the controls and the surface's parts: they register themselves with their form;
-    // the controls draw their pictures through it.
-    PictureCache& pictures();
+    // For the controls and the surface's parts: they register themselves with their form.
     void Register(Control& control, bool windowed, ControlOrder order);
     void Register(Timer& timer);
     void TimerDue(RuledTimer& timer) { rules_.TimerDue(timer); }
@@ -132,7 +129,7 @@ class Form : public RuledForm {
     std::vector<Control*> windowed_;
     std::vector<std::pair<int, Control*>> tabOrder_;
     std::vector<std::pair<int, Control*>> stackFromBottom_;
-    // The window, the pictures it shows and the surface that draws on it.
+    // The window, the surface that draws on it and what the back end keeps for the form.
     std::unique_ptr<Parts> parts_;
     bool windowTabStop_ = false;
     std::vector<KeyRoute> keyRoutes_;

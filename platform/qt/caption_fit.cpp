@@ -19,44 +19,6 @@ double TextWidth(const QString& text, const QFont& font) {
                     std::max(ink.right(), 0.0) - std::min(ink.left(), 0.0));
 }
 
-// A condensed font made anew finds its face through the font database, which costs more
-// than measuring a text in it; a clock label fits a new time every second at one of a few
-// stretches. The fonts handed out are kept, so that a stretch used before is found with
-// its face already loaded; the oldest goes once there are more than a screenful of
-// captions would use.
-class CondensedFonts {
-  public:
-    QFont Stretched(const QFont& font, int stretch) {
-        QFont wanted = font;
-        wanted.setStretch(stretch);
-        return Kept(wanted);
-    }
-    QFont Spaced(const QFont& font, double spacing) {
-        QFont wanted = font;
-        wanted.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        return Kept(wanted);
-    }
-
-  private:
-    QFont Kept(const QFont& wanted) {
-        const auto found = std::find(kept_.begin(), kept_.end(), wanted);
-        if (found != kept_.end())
-            return *found;
-        if (kept_.size() == Capacity)
-            kept_.erase(kept_.begin());
-        kept_.push_back(wanted);
-        return wanted;
-    }
-
-    static constexpr std::size_t Capacity = 64;
-    std::vector<QFont> kept_;
-};
-
-CondensedFonts& Condensed() {
-    static CondensedFonts fonts;
-    return fonts;
-}
-
 // A text with each of its digits as a nought: texts of one shape differ only in digits.
 QString Shape(const QString& text) {
     QString shape = text;
@@ -66,46 +28,8 @@ QString Shape(const QString& text) {
     return shape;
 }
 
-// The fonts found for the shapes of the last captions fitted, so that the next time of a
-// clock is measured once, in the font its shape took, instead of searched for.
-class ShapeFits {
-  public:
-    const QFont* Find(const QString& shape, const QFont& font, const QSize& room) {
-        const auto found = Where(shape, font, room);
-        return found == kept_.end() ? nullptr : &found->fitted;
-    }
-    void Keep(const QString& shape, const QFont& font, const QSize& room, const QFont& fitted) {
-        if (const auto found = Where(shape, font, room); found != kept_.end())
-            kept_.erase(found);
-        else if (kept_.size() == Capacity)
-            kept_.erase(kept_.begin());
-        kept_.push_back({shape, font, room, fitted});
-    }
-
-  private:
-    struct Kept {
-        QString shape;
-        QFont font;
-        QSize room;
-        QFont fitted;
-    };
-    std::vector<Kept>::iterator Where(const QString& shape, const QFont& font, const QSize& room) {
-        return std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) {
-            return k.room == room && k.shape == shape && k.font == font;
-        });
-    }
-
-    static constexpr std::size_t Capacity = 32;
-    std::vector<Kept> kept_;
-};
-
-ShapeFits& Fits() {
-    static ShapeFits fits;
-    return fits;
-}
-
 // The font that fits a text of one line into its room.
-QFont Search(const QString& text, const QFont& font, const QSize& room) {
+QFont Search(const QString& text, const QFont& font, const QSize& room, CondensedFonts& condensed) {
     QFont fitted = font;
     const double natural = TextWidth(text, font);
     if (natural <= room.width())
@@ -116,7 +40,7 @@ QFont Search(const QString& text, const QFont& font, const QSize& room) {
     const int wanted = static_cast<int>(std::floor(100.0 * room.width() / natural));
     for (int stretch = std::clamp(wanted, MinimumStretch, 99); stretch >= MinimumStretch;
          --stretch) {
-        fitted = Condensed().Stretched(font, stretch);
+        fitted = condensed.Stretched(font, stretch);
         if (TextWidth(text, fitted) <= room.width())
             return fitted;
     }
@@ -130,25 +54,68 @@ QFont Search(const QString& text, const QFont& font, const QSize& room) {
         if (over <= 0 || spacing <= closest)
             break;
         spacing = std::max(closest, spacing - over / gaps);
-        fitted = Condensed().Spaced(fitted, spacing);
+        fitted = condensed.Spaced(fitted, spacing);
     }
     return fitted;
 }
 
 } // namespace
 
-FittedCaption FitCaption(const QString& text, const QFont& font, const QSize& room) {
+QFont CondensedFonts::Stretched(const QFont& font, int stretch) {
+    QFont wanted = font;
+    wanted.setStretch(stretch);
+    return Kept(wanted);
+}
+
+QFont CondensedFonts::Spaced(const QFont& font, double spacing) {
+    QFont wanted = font;
+    wanted.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    return Kept(wanted);
+}
+
+QFont CondensedFonts::Kept(const QFont& wanted) {
+    const auto found = std::find(kept_.begin(), kept_.end(), wanted);
+    if (found != kept_.end())
+        return *found;
+    if (kept_.size() == Capacity)
+        kept_.erase(kept_.begin());
+    kept_.push_back(wanted);
+    return wanted;
+}
+
+const QFont* ShapeFits::Find(const QString& shape, const QFont& font, const QSize& room) {
+    const auto found = Where(shape, font, room);
+    return found == kept_.end() ? nullptr : &found->fitted;
+}
+
+void ShapeFits::Keep(const QString& shape, const QFont& font, const QSize& room,
+                     const QFont& fitted) {
+    if (const auto found = Where(shape, font, room); found != kept_.end())
+        kept_.erase(found);
+    else if (kept_.size() == Capacity)
+        kept_.erase(kept_.begin());
+    kept_.push_back({shape, font, room, fitted});
+}
+
+std::vector<ShapeFits::Kept>::iterator ShapeFits::Where(const QString& shape, const QFont& font,
+                                                        const QSize& room) {
+    return std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) {
+        return k.room == room && k.shape == shape && k.font == font;
+    });
+}
+
+FittedCaption CaptionFits::Fit(const QString& text, const QFont& font, const QSize& room) {
     FittedCaption fit{font, room.height() < 2 * QFontMetricsF(font).lineSpacing()};
     if (!fit.oneLine || text.isEmpty())
         return fit;
     const QString shape = Shape(text);
-    if (const QFont* found = Fits().Find(shape, font, room);
+    if (const QFont* found = shapes_.Find(shape, font, room);
         found && TextWidth(text, *found) <= room.width()) {
         fit.font = *found;
         return fit;
     }
-    fit.font = Search(text, font, room);
-    Fits().Keep(shape, font, room, fit.font);
+    fit.font = Search(text, font, room, condensed_);
+    shapes_.Keep(shape, font, room, fit.font);
     return fit;
 }
 

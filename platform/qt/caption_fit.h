@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 namespace plat {
 
@@ -11,6 +12,46 @@ namespace plat {
 struct FittedCaption {
     QFont font;          // the control's own, condensed when the text would overflow
     bool oneLine = true; // false: the room holds several lines and the text wraps at words
+};
+
+inline constexpr int MinimumStretch = 80;
+inline constexpr double MaximumClosing = 0.10;
+
+// A condensed font made anew finds its face through the font database, which costs more
+// than measuring a text in it; a clock label fits a new time every second at one of a few
+// stretches. The fonts handed out are kept, so that a stretch used before is found with
+// its face already loaded; the oldest goes once there are more than a screenful of
+// captions would use.
+class CondensedFonts {
+  public:
+    QFont Stretched(const QFont& font, int stretch);
+    QFont Spaced(const QFont& font, double spacing);
+
+  private:
+    QFont Kept(const QFont& wanted);
+
+    static constexpr std::size_t Capacity = 64;
+    std::vector<QFont> kept_;
+};
+
+// The fonts found for the shapes of the last captions fitted, so that the next time of a
+// clock is measured once, in the font its shape took, instead of searched for.
+class ShapeFits {
+  public:
+    const QFont* Find(const QString& shape, const QFont& font, const QSize& room);
+    void Keep(const QString& shape, const QFont& font, const QSize& room, const QFont& fitted);
+
+  private:
+    struct Kept {
+        QString shape;
+        QFont font;
+        QSize room;
+        QFont fitted;
+    };
+    std::vector<Kept>::iterator Where(const QString& shape, const QFont& font, const QSize& room);
+
+    static constexpr std::size_t Capacity = 32;
+    std::vector<Kept> kept_;
 };
 
 // The faces the programs ask for are replaced by wider ones, so a text made to fit its box
@@ -21,9 +62,14 @@ struct FittedCaption {
 // wraps. Texts that differ only in their digits share a fit while it holds them: a clock's
 // next time takes the font its last one took when it stands inside the room in it, so
 // that it keeps one width from second to second and is measured once, not searched for.
-FittedCaption FitCaption(const QString& text, const QFont& font, const QSize& room);
+// The fits are kept with the form whose controls found them.
+class CaptionFits {
+  public:
+    FittedCaption Fit(const QString& text, const QFont& font, const QSize& room);
 
-inline constexpr int MinimumStretch = 80;
-inline constexpr double MaximumClosing = 0.10;
+  private:
+    CondensedFonts condensed_;
+    ShapeFits shapes_;
+};
 
 } // namespace plat

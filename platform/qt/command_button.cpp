@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 #include "platform/qt/button_face.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/form_parts.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/widget_access.h"
 #include "platform/qt/widget_looks.h"
@@ -65,7 +66,8 @@ class PictureButton : public QPushButton {
 
 CommandButton::CommandButton(Form& form, ButtonLayout layout)
     : Control(form,
-              Native(new PictureButton(&detail::WidgetAccess::Of(form), layout, form.pictures())),
+              Native(new PictureButton(&detail::WidgetAccess::Of(form), layout,
+                                       detail::WidgetAccess::Parts(form).pictures)),
               layout.place, true, {.tabIndex = layout.tabIndex}),
       layout_(std::move(layout)) {
     auto& b = static_cast<QPushButton&>(*widget_->widget);

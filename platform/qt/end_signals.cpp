@@ -34,7 +34,8 @@ EndSignals::EndSignals(std::function<void()> end) : end_(std::move(end)) {
         return;
     writeEnd = fds_[1];
     notifier_ = std::make_unique<QSocketNotifier>(fds_[0], QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Heard(); });
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                     [this] { Heard(); });
     struct sigaction action {};
     action.sa_handler = Note;
     sigemptyset(&action.sa_mask);

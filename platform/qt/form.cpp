@@ -97,8 +97,8 @@ float Form::ColumnWidth() const {
     return parts_->surface.ColumnWidth();
 }
 
-PictureCache& Form::pictures() {
-    return parts_->pictures;
+Form::Parts& detail::WidgetAccess::Parts(Form& form) {
+    return *form.parts_;
 }
 
 void Form::ApplyWindowFlags() {

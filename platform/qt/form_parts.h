@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/forms/form.h"
+#include "platform/qt/caption_fit.h"
 #include "platform/qt/image_surface.h"
 #include "platform/qt/pictures.h"
 
@@ -75,6 +76,7 @@ struct Form::Parts {
     Parts(Form& form, const FormLayout& layout);
     FormWidget window;
     PictureCache pictures;
+    CaptionFits captions;
     WindowSurface surface;
 };
 

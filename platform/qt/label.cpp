@@ -5,6 +5,7 @@
 #include "platform/forms/painted_over.h"
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/form_parts.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/widget_access.h"
 #include "platform/qt/widget_looks.h"
@@ -29,8 +30,8 @@ QLabel& LabelOf(Control& control) {
 // that line, condensed where it would overflow; a taller room wraps it at words.
 class ClickableLabel : public QLabel {
   public:
-    ClickableLabel(QWidget* parent, std::function<void()> clicked)
-        : QLabel(parent), clicked_(std::move(clicked)) {}
+    ClickableLabel(QWidget* parent, CaptionFits& fits, std::function<void()> clicked)
+        : QLabel(parent), fits_(fits), clicked_(std::move(clicked)) {}
 
     void SetBorder(bool border) {
         border_ = border;
@@ -106,7 +107,7 @@ class ClickableLabel : public QLabel {
     void Redraw() {
         // A bordered text keeps a pixel clear of its border on either side.
         const QRect room = border_ ? contentsRect().adjusted(1, 0, -1, 0) : contentsRect();
-        const FittedCaption fit = FitCaption(text(), font(), room.size());
+        const FittedCaption fit = fits_.Fit(text(), font(), room.size());
         if (!fit.oneLine || text().isEmpty()) {
             cache_ = QImage();
             return;
@@ -133,6 +134,7 @@ class ClickableLabel : public QLabel {
         p.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
     }
 
+    CaptionFits& fits_;
     std::function<void()> clicked_;
     bool border_ = false;
     QImage cache_; // null when the label draws its text itself
@@ -175,6 +177,7 @@ QAccessibleInterface* PressableLabelFactory(const QString&, QObject* object) {
 Label::Label(Form& form, LabelLayout layout)
     : Control(form,
               Native(new ClickableLabel(&detail::WidgetAccess::Of(form),
+                                        detail::WidgetAccess::Parts(form).captions,
                                         [this] { form_.Dispatch(onClick); })),
               layout.place, false),
       layout_(std::move(layout)) {
@@ -223,11 +226,13 @@ void Label::Reset() {
 Image::Image(Form& form, ImageLayout layout)
     : Control(form,
               Native(new ClickableLabel(&detail::WidgetAccess::Of(form),
+                                        detail::WidgetAccess::Parts(form).captions,
                                         [this] { form_.Dispatch(onClick); })),
               layout.place, false, {.stackFromBottom = layout.stackFromBottom}),
       layout_(std::move(layout)) {
     QLabel& l = LabelOf(*this);
-    const QImage picture = form.pictures().Render(layout_.picture, l.devicePixelRatioF());
+    const QImage picture =
+        detail::WidgetAccess::Parts(form).pictures.Render(layout_.picture, l.devicePixelRatioF());
     l.setPixmap(QPixmap::fromImage(picture));
     l.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetPlace(layout_.place);

@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/form_parts.h"
 #include "platform/qt/widget_access.h"
 #include "platform/qt/widget_looks.h"
 
@@ -26,7 +27,8 @@ const QLineEdit& Edit(const TextBox& box) {
 // face and size so that it stays whole.
 class FittingLineEdit : public QLineEdit {
   public:
-    FittingLineEdit(QWidget* parent, const QFont& font) : QLineEdit(parent), font_(font) {
+    FittingLineEdit(QWidget* parent, CaptionFits& fits, const QFont& font)
+        : QLineEdit(parent), fits_(fits), font_(font) {
         setFont(font_);
         connect(this, &QLineEdit::textChanged, this, [this] { Fit(); });
     }
@@ -49,10 +51,11 @@ class FittingLineEdit : public QLineEdit {
         return contents.adjusted(SideMargin, 0, -SideMargin, 0).size();
     }
     void Fit() {
-        const QFont fitted = FitCaption(text(), font_, Room()).font;
+        const QFont fitted = fits_.Fit(text(), font_, Room()).font;
         if (fitted != font())
             setFont(fitted);
     }
+    CaptionFits& fits_;
     QFont font_;
 };
 
@@ -61,6 +64,7 @@ class FittingLineEdit : public QLineEdit {
 TextBox::TextBox(Form& form, TextBoxLayout layout)
     : Control(form,
               Native(new FittingLineEdit(&detail::WidgetAccess::Of(form),
+                                         detail::WidgetAccess::Parts(form).captions,
                                          MakeFont(layout.font.value_or(form.Font())))),
               layout.place, true, {.tabIndex = layout.tabIndex}),
       layout_(std::move(layout)) {

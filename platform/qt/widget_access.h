@@ -32,6 +32,8 @@ struct WidgetAccess {
     static QWidget& Of(Form& form);
     static QWidget& Of(Control& control) { return *control.widget_->widget; }
     static const QWidget& Of(const Control& control) { return *control.widget_->widget; }
+    // What the back end keeps for the form: its window, surface, pictures and fits.
+    static Form::Parts& Parts(Form& form);
 };
 
 } // namespace detail
