@@ -5,8 +5,9 @@
 // count the instructions of one.
 #include "alarm/modello_sveglia.h"
 #include "clockcore/tick.h"
-#include "platform/forms/changed_tiles.h"
 #include "platform/qt/image_surface.h"
+#include "platform/qt/raster_types.h"
+#include "platform/raster/changed_tiles.h"
 #include "tests/support/test_services.h"
 
 #include <QApplication>
@@ -73,16 +74,18 @@ void DrawHands(plat::ImageSurface& s, int second) {
 
 // What a tick of the face touches: some 80 tiles along the dial and the hands, of which
 // a dozen change.
-[[gnu::noinline]] std::size_t Tiles(plat::ChangedTiles& tiles, QImage& image, quint32 colour) {
+[[gnu::noinline]] std::size_t Tiles(plat::raster::ChangedTiles& tiles, QImage& image,
+                                    quint32 colour) {
+    const plat::raster::Pixels pixels = plat::PixelsOf(image);
     for (int i = 0; i < 80; ++i) {
         const double a = 3.14159265358979 * i / 40;
         const int x = 396 + static_cast<int>(std::cos(a) * 200);
         const int y = 286 + static_cast<int>(std::sin(a) * 200);
-        tiles.Touch(image, QRect(x - 5, y - 5, 10, 10));
+        tiles.Touch(pixels, plat::raster::Rect(x - 5, y - 5, 10, 10));
         if (i % 7 == 0)
             reinterpret_cast<quint32*>(image.scanLine(y))[x] = colour;
     }
-    return tiles.TakeChanged(image).size();
+    return tiles.TakeChanged(pixels).size();
 }
 
 // A whole tick of the alarm clock's painted face, with its flush.
@@ -121,7 +124,7 @@ BENCHMARK(BM_Dots);
 void BM_ChangedTiles(benchmark::State& state) {
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(Qt::gray);
-    plat::ChangedTiles tiles(image.size());
+    plat::raster::ChangedTiles tiles(plat::ToRaster(image.size()));
     quint32 colour = 0;
     std::size_t rects = 0;
     for (auto _ : state)

@@ -2,9 +2,10 @@
 #include "platform/forms/graphics.h"
 
 #include "platform/forms/form.h"
-#include "platform/forms/line_pixels.h"
-#include "platform/forms/painted_over.h"
 #include "platform/forms/units.h"
+#include "platform/qt/raster_types.h"
+#include "platform/qt/rasteriser.h"
+#include "platform/qt/repeated_painting.h"
 #include "platform/qt/widget_access.h"
 #include "platform/qt/widget_looks.h"
 
@@ -53,7 +54,7 @@ class ShapeWidget : public GraphicWidget {
 
   private:
     std::function<void(QPainter&)> paint_;
-    PaintedOver over_;
+    RepeatedPainting over_;
 };
 
 // A line's widget takes the whole of its parent, so that moving the line never moves the
@@ -131,12 +132,11 @@ class LineWidget : public GraphicWidget {
             return false;
         QImage& window = *image;
         if (!pixels_)
-            pixels_ = pixelsMade_.Of(From(), To(), line_.borderWidth);
-        auto* bits = reinterpret_cast<quint32*>(window.bits());
-        const qsizetype stride = window.bytesPerLine() / 4;
+            pixels_ = pixelsMade_.Of(ToRaster(From()), ToRaster(To()), line_.borderWidth);
+        const raster::Pixels pixels = PixelsOf(window);
         const quint32 pixel = ToQColor(line_.borderColor).rgb();
         for (const QRect& r : painted& cover_)
-            pixels_->Fill(bits, stride, window.size(), offset, r, pixel);
+            pixels_->Fill(pixels, ToRaster(offset), ToRaster(r), pixel);
         return true;
     }
 
@@ -144,8 +144,8 @@ class LineWidget : public GraphicWidget {
     QRegion cover_;
     QRegion moved_;        // the cover where it was last moved to
     bool waiting_ = false; // for its repainting
-    LinePixelCache pixelsMade_;
-    std::shared_ptr<const LinePixels> pixels_; // null until painted where it stands now
+    raster::LinePixelCache pixelsMade_{RasteriseLine};
+    std::shared_ptr<const raster::LinePixels> pixels_; // null until painted where it stands now
 };
 
 // Screen readers see a line or a shape as a graphic, named by what it shows, where it

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/units.h"
 #include "platform/qt/image_surface_impl.h"
+#include "platform/qt/raster_types.h"
+#include "platform/qt/rasteriser.h"
 
 #include <QGuiApplication>
 #include <QPaintEngine>
@@ -41,15 +43,6 @@ void Blank(QImage& image) {
     madvise(image.bits(), static_cast<std::size_t>(image.sizeInBytes()), MADV_DONTNEED);
 }
 
-// A row of surface pixels as the screen shows them.
-void ShowRow(quint32* to, const quint32* from, int n, quint32 back) {
-    for (int x = 0; x < n; ++x)
-        to[x] = from[x] ? from[x] : back;
-}
-
-// Pixels of a rectangle shown without looking up its tiles.
-constexpr int SmallRect = 64 * 64;
-
 QSize ScreenPixels() {
     QSize size(800, 600);
     for (const QScreen* screen : QGuiApplication::screens())
@@ -60,12 +53,10 @@ QSize ScreenPixels() {
 } // namespace
 
 ImageSurface::Impl::Impl(QWidget& target, Colour backColor, const FontSpec& font)
-    : image_(BlankImage(ScreenPixels() * target.devicePixelRatioF())), bits_(image_.bits()),
-      stride_(image_.bytesPerLine()), dpr_(target.devicePixelRatioF()), back_(backColor),
-      changed_(image_.size()), held_(image_.size()), target_(target),
-      thread_(QThread::currentThread()) {
+    : image_(BlankImage(ScreenPixels() * target.devicePixelRatioF())),
+      canvas_(PixelsOf(image_), StrokeSpans), dpr_(target.devicePixelRatioF()), back_(backColor),
+      target_(target), thread_(QThread::currentThread()) {
     SetFont(font);
-    changed_.TouchAll();
 }
 
 QPainter& ImageSurface::Impl::Painter() {
@@ -89,17 +80,8 @@ QPoint ImageSurface::Impl::ToDevice(float x, float y) const {
 }
 
 void ImageSurface::Impl::Touching(const QRect& deviceRect) {
-    ApplyFills(); // drawn before
     // Qt's painter blends with what lies under it: the back colour goes in first.
-    const QRect r = deviceRect & image_.rect();
-    if (!r.isEmpty())
-        held_.Written(r);
-    const quint32 back = BackPixel();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<quint32*>(bits_ + y * stride_);
-        ShowRow(line + r.left(), line + r.left(), r.width(), back);
-    }
-    changed_.Touch(image_, deviceRect);
+    canvas_.Touching(ToRaster(deviceRect), BackPixel());
 }
 
 void ImageSurface::Impl::Drawn() {
@@ -107,12 +89,26 @@ void ImageSurface::Impl::Drawn() {
         FlushDrawing();
 }
 
+void ImageSurface::Impl::StrokeLine(float x1, float y1, float x2, float y2, Colour colour) {
+    const int width = RoundHalfAway(drawWidth_ * dpr_);
+    canvas_.Stroke(ToRaster(ToDevice(x1, y1)), ToRaster(ToDevice(x2, y2)), width,
+                   qRgb(colour.r, colour.g, colour.b), BackPixel());
+    Drawn();
+}
+
+void ImageSurface::Impl::DrawPoint(float x, float y, Colour colour) {
+    const int width = std::max(1, RoundHalfAway(drawWidth_ * dpr_));
+    canvas_.Dot(ToRaster(ToDevice(x, y)), width, qRgb(colour.r, colour.g, colour.b), BackPixel());
+    Drawn();
+}
+
 void ImageSurface::Impl::DrawCircle(float x, float y, float radius, Colour colour) {
     const QPoint c = ToDevice(x, y);
     const int r = RoundHalfAway(radius * dpr_ / TwipsPerPixel);
     const int width = RoundHalfAway(drawWidth_ * dpr_);
     if (width > 1) {
-        Queue(RingShape(c, r, width), c, colour);
+        canvas_.Ring(ToRaster(c), r, width, qRgb(colour.r, colour.g, colour.b), BackPixel());
+        Drawn();
         return;
     }
     const int m = r + 3;
@@ -125,11 +121,10 @@ void ImageSurface::Impl::DrawCircle(float x, float y, float radius, Colour colou
 }
 
 void ImageSurface::Impl::Fill() {
-    ApplyFills();
+    canvas_.ApplyFills();
     EndPainter();
     Blank(image_);
-    held_.ForgetAll();
-    changed_.TouchAll();
+    canvas_.Blanked();
     if (!picture_.isNull()) {
         Touching(picture_.rect());
         Painter().drawImage(QPoint(0, 0), picture_);
@@ -138,23 +133,9 @@ void ImageSurface::Impl::Fill() {
 }
 
 void ImageSurface::Impl::ClearSurface() {
-    ApplyFills();
     // Outside what was drawn since the last fill the surface holds the back colour still:
     // only that is filled again, and only what it changes is sent.
-    const quint32 pixel = qRgb(back_.r, back_.g, back_.b);
-    uchar* const bits = bits_;
-    const qsizetype stride = stride_;
-    // Pixels that already show the back colour keep what they hold, so that they do not
-    // count as changed.
-    for (const QRect& tile : changed_.TakeDrawn(image_)) {
-        held_.Written(tile);
-        for (int y = tile.top(); y <= tile.bottom(); ++y) {
-            auto* line = reinterpret_cast<quint32*>(bits + y * stride);
-            std::replace_if(
-                line + tile.left(), line + tile.right() + 1,
-                [pixel](quint32 p) { return p != pixel; }, 0u);
-        }
-    }
+    canvas_.ClearDrawn(BackPixel());
     if (!picture_.isNull()) {
         Touching(picture_.rect());
         Painter().drawImage(QPoint(0, 0), picture_);
@@ -179,41 +160,14 @@ void ImageSurface::Impl::SetBackColor(Colour c) {
 }
 
 void ImageSurface::Impl::SetDevicePixelRatio(qreal ratio) {
-    ApplyFills();
+    canvas_.ApplyFills();
     EndPainter();
-    // Each new pixel takes the old one under it, unwritten (back colour) pixels staying
-    // unwritten, so that the surface keeps taking memory only where it is drawn.
+    // Unwritten (back colour) pixels stay unwritten, so that the surface keeps taking memory
+    // only where it is drawn.
     QImage image = BlankImage(ScreenPixels() * ratio);
-    // The whole image is sent; what is copied counts as drawn, for clearing to wipe it.
-    ChangedTiles changed(image.size());
-    changed.TouchAll();
-    const qreal step = dpr_ / ratio;
-    for (int y = 0; y < image.height(); ++y) {
-        const int fromY = std::min(static_cast<int>(y * step), image_.height() - 1);
-        const auto* from = reinterpret_cast<const quint32*>(image_.constScanLine(fromY));
-        quint32* to = nullptr;
-        int first = 0, end = 0;
-        for (int x = 0; x < image.width(); ++x) {
-            const quint32 pixel = from[std::min(static_cast<int>(x * step), image_.width() - 1)];
-            if (pixel == 0)
-                continue;
-            if (!to) {
-                to = reinterpret_cast<quint32*>(image.scanLine(y));
-                first = x;
-            }
-            to[x] = pixel;
-            end = x + 1;
-        }
-        if (to)
-            changed.TouchRow(image, y, first, end);
-    }
+    canvas_.Rescale(PixelsOf(image), dpr_ / ratio);
     image_ = std::move(image);
-    bits_ = image_.bits();
-    stride_ = image_.bytesPerLine();
     dpr_ = ratio;
-    changed_ = std::move(changed);
-    held_ = HeldFills(image_.size());
-    reported_.clear();
     picture_ = QImage();
 }
 
@@ -228,7 +182,7 @@ void ImageSurface::Impl::SetSurfacePicture(const QImage& rendered) {
 }
 
 void ImageSurface::Impl::PaintOnto(QPainter& painter, const QRect& rect) {
-    ApplyFills();
+    canvas_.ApplyFills();
     EndPainter();
     // Onto a window's image of the same pixels, unscaled, the rows are copied as they are:
     // a painter's image drawing costs thousands of instructions for each of the small
@@ -243,77 +197,34 @@ void ImageSurface::Impl::PaintOnto(QPainter& painter, const QRect& rect) {
             const QPoint offset = painter.deviceTransform().map(QPoint(0, 0));
             const QRect target =
                 rect.translated(offset) & window.rect() & image_.rect().translated(offset);
-            const qsizetype windowStride = window.bytesPerLine();
-            uchar* to = window.bits() + target.top() * windowStride + target.left() * 4;
-            const uchar* from =
-                bits_ + (target.top() - offset.y()) * stride_ + (target.left() - offset.x()) * 4;
-            const quint32 back = BackPixel();
-            // Tiles never drawn on hold the back colour: they are filled with it, not read,
-            // so that a first frame of the whole screen does not read in a screen of zeros.
-            // The small rectangles of a tick are copied as they are: looking up their tiles
-            // row by row costs more than reading the few pixels never drawn.
-            const int left = target.left() - offset.x(), right = left + target.width();
-            if (target.width() * target.height() <= SmallRect) {
-                for (int y = target.top(); y <= target.bottom(); ++y) {
-                    ShowRow(reinterpret_cast<quint32*>(to), reinterpret_cast<const quint32*>(from),
-                            target.width(), back);
-                    to += windowStride;
-                    from += stride_;
-                }
-                return;
-            }
-            for (int y = target.top(); y <= target.bottom(); ++y) {
-                const int row = y - offset.y();
-                auto* shown = reinterpret_cast<quint32*>(to);
-                const auto* drawn = reinterpret_cast<const quint32*>(from);
-                for (int x = left; x < right;) {
-                    const int end = std::min(right, ChangedTiles::TileEnd(x));
-                    if (changed_.Drawn(x, row))
-                        ShowRow(shown + (x - left), drawn + (x - left), end - x, back);
-                    else
-                        std::fill(shown + (x - left), shown + (end - left), back);
-                    x = end;
-                }
-                to += windowStride;
-                from += stride_;
-            }
+            canvas_.Show(PixelsOf(window), ToRaster(target), ToRaster(offset), BackPixel());
             return;
         }
     }
     const QRectF source(rect.topLeft() * dpr_, rect.size() * dpr_);
     const QRect pixels = source.toAlignedRect() & image_.rect();
     QImage shown(pixels.size(), QImage::Format_RGB32);
+    const raster::Pixels& drawn = canvas_.View();
     for (int y = 0; y < pixels.height(); ++y)
-        ShowRow(reinterpret_cast<quint32*>(shown.scanLine(y)),
-                reinterpret_cast<const quint32*>(bits_ + (pixels.top() + y) * stride_) +
-                    pixels.left(),
-                pixels.width(), BackPixel());
+        raster::ShowRow(reinterpret_cast<quint32*>(shown.scanLine(y)),
+                        drawn.Row(pixels.top() + y) + pixels.left(), pixels.width(), BackPixel());
     painter.drawImage(QRectF(rect), shown, source.translated(-pixels.topLeft()));
 }
 
 void ImageSurface::Impl::FlushDrawing() {
-    ApplyFills();
-    if (changed_.Empty() && reported_.empty())
+    canvas_.ApplyFills();
+    if (canvas_.Unchanged())
         return;
     EndPainter();
-    std::vector<QRect>& changed = flushed_;
-    changed = changed_.TakeChanged(image_);
-    changed.insert(changed.end(), reported_.begin(), reported_.end());
-    reported_.clear();
-    // From the top down, each rectangle mostly joins the region below the others, which
-    // costs the region far less than one among them.
-    std::sort(changed.begin(), changed.end(), [](const QRect& a, const QRect& b) {
-        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
-    });
     QRegion logical;
-    for (const QRect& r : changed) {
+    for (const raster::Rect& r : canvas_.TakeChanged()) {
         if (dpr_ == 1)
-            logical += r;
+            logical += ToQt(r);
         else
-            logical += QRect(static_cast<int>(std::floor(r.x() / dpr_)),
-                             static_cast<int>(std::floor(r.y() / dpr_)),
-                             static_cast<int>(std::ceil(r.width() / dpr_)) + 1,
-                             static_cast<int>(std::ceil(r.height() / dpr_)) + 1);
+            logical += QRect(static_cast<int>(std::floor(r.Left() / dpr_)),
+                             static_cast<int>(std::floor(r.Top() / dpr_)),
+                             static_cast<int>(std::ceil(r.Width() / dpr_)) + 1,
+                             static_cast<int>(std::ceil(r.Height() / dpr_)) + 1);
     }
     if (logical.isEmpty())
         return;

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Inside the forms layer only: what an image surface holds. The pixels and what the
+// Inside the back end only: what an image surface holds. The pixels and what the
 // drawing of a tick reads and writes lie together at the front.
 #pragma once
 
-#include "platform/forms/changed_tiles.h"
-#include "platform/forms/fill_queue.h"
-#include "platform/forms/frame_pacer.h"
-#include "platform/forms/held_fills.h"
-#include "platform/forms/stroke_cache.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/frame_pacer.h"
 #include "platform/qt/image_surface.h"
+#include "platform/raster/canvas.h"
 
 #include <QFont>
 #include <QImage>
@@ -17,8 +14,6 @@
 #include <QRegion>
 #include <QThread>
 #include <QWidget>
-#include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,22 +40,13 @@ class ImageSurface::Impl {
 
   private:
     QImage image_;
-    // The image is never shared, so its pixels stay where they are: looked up once.
-    uchar* bits_;
-    qsizetype stride_;
+    // The image is never shared, so its pixels stay where they are: the pixel pipeline
+    // draws on them through its view, and Qt's painter on the image.
+    raster::Canvas canvas_;
     qreal dpr_;
     Colour fore_{0, 0, 0};
     Colour back_;
     int drawWidth_ = 1;
-    ChangedTiles changed_;
-    StrokeCache strokes_;
-    FillQueue fills_;
-    HeldFills held_;
-    // Changed rectangles found as the fills were drawn, for the next flush.
-    std::vector<QRect> reported_;
-    std::map<int, Shape> dots_;                 // per width in device pixels
-    std::map<std::array<int, 4>, Shape> rings_; // per centre, radius and width
-    std::vector<QRect> flushed_; // the rectangles of the last flush, kept for their capacity
     QWidget& target_;
     QThread* thread_; // where the surface draws, looked up once: every drawing asks it
     std::unique_ptr<QPainter> painter_;
@@ -76,13 +62,6 @@ class ImageSurface::Impl {
 
     QPainter& Painter();
     QPoint ToDevice(float x, float y) const;
-    const Shape& RingShape(QPoint c, int radius, int width);
-    // Fills the shape at `origin` in the colour, once the surface's pixels are next needed.
-    void Queue(const Shape& shape, QPoint origin, Colour colour);
-    // Draws the queued fills.
-    void ApplyFills();
-    // Lets the shape caches start afresh; the queued fills are drawn first.
-    void ForgetShapes();
     // Before drawing inside a rectangle of device pixels, and once it is drawn.
     void Touching(const QRect& deviceRect);
     void Drawn();

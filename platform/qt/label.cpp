@@ -2,11 +2,11 @@
 #include "platform/forms/label.h"
 
 #include "platform/forms/form.h"
-#include "platform/forms/painted_over.h"
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_parts.h"
 #include "platform/qt/pictures.h"
+#include "platform/qt/repeated_painting.h"
 #include "platform/qt/widget_access.h"
 #include "platform/qt/widget_looks.h"
 
@@ -138,7 +138,7 @@ class ClickableLabel : public QLabel {
     std::function<void()> clicked_;
     bool border_ = false;
     QImage cache_; // null when the label draws its text itself
-    PaintedOver over_;
+    RepeatedPainting over_;
     bool paintedOnce_ = false; // the picture as it is now
     Looks drawn_;
 };

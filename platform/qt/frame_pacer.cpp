@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms/frame_pacer.h"
+#include "platform/qt/frame_pacer.h"
+
+#include "platform/qt/raster_types.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -16,19 +18,20 @@ bool FramePacer::Paces() {
 void FramePacer::Present(const QRegion& region) {
     if (!target_.isVisible()) {
         // A hidden window's next showing paints it whole; no frame of it is awaited.
-        held_ = QRegion();
-        waiting_ = false;
+        pacing_.Drop();
         return;
     }
-    held_ += region;
-    if (!waiting_)
+    changed_.clear();
+    for (const QRect& r : region)
+        changed_.push_back(ToRaster(r));
+    if (pacing_.Present(changed_))
         Send();
 }
 
 void FramePacer::Send() {
     QWindow* window = target_.windowHandle();
     if (!window) {
-        held_ = QRegion();
+        pacing_.Drop();
         return;
     }
     if (window != watched_) {
@@ -37,20 +40,19 @@ void FramePacer::Send() {
         watched_ = window;
         watched_->installEventFilter(this);
     }
-    const QRegion region = held_;
-    held_ = QRegion();
+    QRegion region;
+    for (const raster::Rect& r : pacing_.Send())
+        region += ToQt(r);
     target_.repaint(region);
     // The platform answers once the compositor asks for the next frame.
-    waiting_ = true;
     window->requestUpdate();
 }
 
 bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != watched_ || event->type() != QEvent::UpdateRequest || !waiting_)
+    if (watched != watched_ || event->type() != QEvent::UpdateRequest || !pacing_.Shown())
         return false;
     // This update request is ours: the window itself has nothing new to paint for it.
-    waiting_ = false;
-    if (!held_.isEmpty())
+    if (pacing_.Ready())
         Send();
     return true;
 }

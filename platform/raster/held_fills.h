@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/forms/fill_queue.h"
+#include "platform/raster/fill_queue.h"
 
-#include <QRect>
-#include <QSize>
 #include <cstdint>
 #include <vector>
 
-namespace plat {
+namespace plat::raster {
 
 // Which bands of a batch's fills are known to hold their colour already. A face draws the
 // same shapes at the same places at every tick, most of them over pixels that hold them:
@@ -16,14 +14,14 @@ namespace plat {
 // batches, until a write reaches a tile under it.
 class HeldFills {
   public:
-    explicit HeldFills(QSize imageSize);
+    explicit HeldFills(Size imageSize);
 
     // Pixels inside `rect` (image pixels, inside the image) are written.
-    void Written(const QRect& rect);
+    void Written(const Rect& rect);
     // Pixels [first, end) of row y, inside the image, are written.
     void WrittenRow(int y, int first, int end) {
-        const std::size_t row = static_cast<std::size_t>(y / Size) * columns_;
-        for (int x = first / Size; x <= (end - 1) / Size; ++x)
+        const std::size_t row = static_cast<std::size_t>(y / TileSize) * columns_;
+        for (int x = first / TileSize; x <= (end - 1) / TileSize; ++x)
             written_[row + static_cast<std::size_t>(x)] = stamp_;
     }
     // Every pixel may have changed, or the shapes are made anew.
@@ -33,7 +31,7 @@ class HeldFills {
     void Look(std::size_t index, const FillQueue::Fill& fill);
     // Whether band `band` of the fill looked at (placed at `box`, clipped to the image)
     // holds its colour since it was last seen to.
-    bool Holds(std::size_t band, const QRect& box) const {
+    bool Holds(std::size_t band, const Rect& box) const {
         const std::uint64_t seen = looked_->bands[band];
         return seen > validFrom_ && Untouched(box, seen);
     }
@@ -43,13 +41,13 @@ class HeldFills {
 
   private:
     // Pixels across a tile: fewer than lie between two dots of a clock's dial.
-    static constexpr int Size = 8;
-    bool Untouched(const QRect& box, std::uint64_t since) const;
+    static constexpr int TileSize = 8;
+    bool Untouched(const Rect& box, std::uint64_t since) const;
 
     struct Seen {
         const Shape* shape = nullptr;
-        QPoint origin;
-        quint32 pixel = 0, blank = 0;
+        Point origin;
+        std::uint32_t pixel = 0, blank = 0;
         std::vector<std::uint64_t> bands; // when each was seen to hold, or 0
     };
     std::size_t columns_;
@@ -60,4 +58,4 @@ class HeldFills {
     std::uint64_t validFrom_ = 1; // what was seen before it no longer counts
 };
 
-} // namespace plat
+} // namespace plat::raster

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms/changed_tiles.h"
+#include "platform/raster/changed_tiles.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace plat {
+namespace plat::raster {
 
-ChangedTiles::ChangedTiles(QSize imageSize)
-    : size_(imageSize), columns_((imageSize.width() + Size - 1) / Size),
-      slot_(static_cast<std::size_t>(columns_ * ((imageSize.height() + Size - 1) / Size)), -1),
+ChangedTiles::ChangedTiles(Size imageSize)
+    : size_(imageSize), columns_((imageSize.width + TileSize - 1) / TileSize),
+      slot_(static_cast<std::size_t>(columns_ * ((imageSize.height + TileSize - 1) / TileSize)),
+            -1),
       drawn_(slot_.size(), 0) {}
 
-QRect ChangedTiles::TileRect(int tile) const {
-    const int x = (tile % columns_) * Size;
-    const int y = (tile / columns_) * Size;
-    return QRect(x, y, std::min(Size, size_.width() - x), std::min(Size, size_.height() - y));
+Rect ChangedTiles::TileRect(int tile) const {
+    const int x = (tile % columns_) * TileSize;
+    const int y = (tile / columns_) * TileSize;
+    return Rect(x, y, std::min(TileSize, size_.width - x), std::min(TileSize, size_.height - y));
 }
 
 namespace {
@@ -26,20 +27,10 @@ constexpr int RowBytes = 16 * 4;
 // The unchanged pixels that may be sent along to spare a rectangle.
 constexpr int MergeWaste = 32 * 32;
 
-// The image's pixels, looked up once for all the rows of a tile.
-struct Pixels {
-    explicit Pixels(const QImage& image) : bits(image.constBits()), stride(image.bytesPerLine()) {}
-    const quint32* Row(int y, int x) const {
-        return reinterpret_cast<const quint32*>(bits + y * stride) + x;
-    }
-    const uchar* bits;
-    qsizetype stride;
-};
-
-void CopyRows(quint32* out, int stride, const Pixels& image, const QRect& t) {
-    const std::size_t bytes = static_cast<std::size_t>(t.width()) * 4;
-    for (int y = t.top(); y <= t.bottom(); ++y, out += stride) {
-        const quint32* line = image.Row(y, t.left());
+void CopyRows(std::uint32_t* out, int stride, const Pixels& image, const Rect& t) {
+    const std::size_t bytes = static_cast<std::size_t>(t.Width()) * 4;
+    for (int y = t.Top(); y <= t.Bottom(); ++y, out += stride) {
+        const std::uint32_t* line = image.Row(y) + t.Left();
         if (bytes == RowBytes)
             std::memcpy(out, line, RowBytes);
         else
@@ -48,10 +39,10 @@ void CopyRows(quint32* out, int stride, const Pixels& image, const QRect& t) {
 }
 
 // Four pixels at a time, in the machine's vector registers where it has them.
-using Pixels4 = quint32 __attribute__((vector_size(16)));
-using Halves = quint64 __attribute__((vector_size(16)));
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+using Halves = std::uint64_t __attribute__((vector_size(16)));
 
-Pixels4 Load4(const quint32* p) {
+Pixels4 Load4(const std::uint32_t* p) {
     Pixels4 v;
     std::memcpy(&v, p, sizeof v);
     return v;
@@ -65,14 +56,14 @@ bool Zero(Pixels4 v) {
 // A whole tile row's differing bits, per lane of four pixels.
 struct RowDifference {
     Pixels4 d[4];
-    RowDifference(const quint32* a, const quint32* b) {
+    RowDifference(const std::uint32_t* a, const std::uint32_t* b) {
         for (int k = 0; k < 4; ++k)
             d[k] = Load4(a + 4 * k) ^ Load4(b + 4 * k);
     }
     bool None() const { return Zero(d[0] | d[1] | d[2] | d[3]); }
 };
 
-bool SameRow(const quint32* a, const quint32* b, int width) {
+bool SameRow(const std::uint32_t* a, const std::uint32_t* b, int width) {
     if (width != 16)
         return std::memcmp(a, b, static_cast<std::size_t>(width) * 4) == 0;
     return RowDifference(a, b).None();
@@ -81,21 +72,21 @@ bool SameRow(const quint32* a, const quint32* b, int width) {
 // The pixels of a tile that differ from those saved before, as the smallest rectangle that
 // holds them; empty when none does. Most tiles drawn again come out unchanged, so the rows
 // are only compared until the first difference.
-QRect Difference(const quint32* before, int stride, const Pixels& image, const QRect& t) {
-    int y = t.top();
-    while (y <= t.bottom() && SameRow(before, image.Row(y, t.left()), t.width())) {
+Rect Difference(const std::uint32_t* before, int stride, const Pixels& image, const Rect& t) {
+    int y = t.Top();
+    while (y <= t.Bottom() && SameRow(before, image.Row(y) + t.Left(), t.Width())) {
         ++y;
         before += stride;
     }
-    if (y > t.bottom())
+    if (y > t.Bottom())
         return {};
     const int top = y;
     int bottom = y;
-    quint32 columns[16] = {};
-    if (t.width() == 16) {
+    std::uint32_t columns[16] = {};
+    if (t.Width() == 16) {
         Pixels4 lanes[4] = {};
-        for (; y <= t.bottom(); ++y, before += stride) {
-            const RowDifference row(before, image.Row(y, t.left()));
+        for (; y <= t.Bottom(); ++y, before += stride) {
+            const RowDifference row(before, image.Row(y) + t.Left());
             for (int k = 0; k < 4; ++k)
                 lanes[k] |= row.d[k];
             if (!row.None())
@@ -103,10 +94,10 @@ QRect Difference(const quint32* before, int stride, const Pixels& image, const Q
         }
         std::memcpy(columns, lanes, sizeof columns);
     } else {
-        for (; y <= t.bottom(); ++y, before += stride) {
-            const quint32* line = image.Row(y, t.left());
-            quint32 row = 0;
-            for (int x = 0; x < t.width(); ++x) {
+        for (; y <= t.Bottom(); ++y, before += stride) {
+            const std::uint32_t* line = image.Row(y) + t.Left();
+            std::uint32_t row = 0;
+            for (int x = 0; x < t.Width(); ++x) {
                 columns[x] |= before[x] ^ line[x];
                 row |= before[x] ^ line[x];
             }
@@ -114,32 +105,32 @@ QRect Difference(const quint32* before, int stride, const Pixels& image, const Q
                 bottom = y;
         }
     }
-    int left = 0, right = t.width() - 1;
+    int left = 0, right = t.Width() - 1;
     while (!columns[left])
         ++left;
     while (!columns[right])
         --right;
-    return QRect(QPoint(t.left() + left, top), QPoint(t.left() + right, bottom));
+    return Rect(Point{t.Left() + left, top}, Point{t.Left() + right, bottom});
 }
 
 // The rectangle that holds both.
-QRect Both(const QRect& a, const QRect& b) {
-    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+Rect Both(const Rect& a, const Rect& b) {
+    return Rect(Point{std::min(a.Left(), b.Left()), std::min(a.Top(), b.Top())},
+                Point{std::max(a.Right(), b.Right()), std::max(a.Bottom(), b.Bottom())});
 }
 
 } // namespace
 
-void ChangedTiles::Touch(const QImage& image, const QRect& rect) {
-    const QRect r = rect & QRect(QPoint(0, 0), size_);
-    if (r.isEmpty())
+void ChangedTiles::Touch(const Pixels& image, const Rect& rect) {
+    const Rect r = rect & Rect(Point{0, 0}, size_);
+    if (r.Empty())
         return;
-    for (int ty = r.top() / Size; ty <= r.bottom() / Size; ++ty)
-        for (int tx = r.left() / Size; tx <= r.right() / Size; ++tx)
+    for (int ty = r.Top() / TileSize; ty <= r.Bottom() / TileSize; ++ty)
+        for (int tx = r.Left() / TileSize; tx <= r.Right() / TileSize; ++tx)
             TouchTile(image, ty * columns_ + tx);
 }
 
-void ChangedTiles::TouchTile(const QImage& image, int tile) {
+void ChangedTiles::TouchTile(const Pixels& image, int tile) {
     char& drawn = drawn_[static_cast<std::size_t>(tile)];
     if (!drawn) {
         drawn = 1;
@@ -149,9 +140,9 @@ void ChangedTiles::TouchTile(const QImage& image, int tile) {
         Remember(image, tile);
 }
 
-void ChangedTiles::MarkDrawn(const QRect& rect) {
-    for (int ty = rect.top() / Size; ty <= rect.bottom() / Size; ++ty)
-        for (int tx = rect.left() / Size; tx <= rect.right() / Size; ++tx) {
+void ChangedTiles::MarkDrawn(const Rect& rect) {
+    for (int ty = rect.Top() / TileSize; ty <= rect.Bottom() / TileSize; ++ty)
+        for (int tx = rect.Left() / TileSize; tx <= rect.Right() / TileSize; ++tx) {
             const int tile = ty * columns_ + tx;
             char& drawn = drawn_[static_cast<std::size_t>(tile)];
             if (!drawn) {
@@ -161,13 +152,13 @@ void ChangedTiles::MarkDrawn(const QRect& rect) {
         }
 }
 
-void ChangedTiles::Remember(const QImage& image, int tile) {
+void ChangedTiles::Remember(const Pixels& image, int tile) {
     slot_[static_cast<std::size_t>(tile)] = static_cast<int>(touched_.size());
     touched_.push_back(tile);
-    if (used_ + Size * Size > saved_.size())
-        saved_.resize(std::max<std::size_t>(2 * saved_.size(), 64 * Size * Size));
-    CopyRows(saved_.data() + used_, Size, Pixels(image), TileRect(tile));
-    used_ += Size * Size;
+    if (used_ + TileSize * TileSize > saved_.size())
+        saved_.resize(std::max<std::size_t>(2 * saved_.size(), 64 * TileSize * TileSize));
+    CopyRows(saved_.data() + used_, TileSize, Pixels(image), TileRect(tile));
+    used_ += TileSize * TileSize;
 }
 
 void ChangedTiles::TouchAll() {
@@ -177,8 +168,8 @@ void ChangedTiles::TouchAll() {
     drawnList_.clear();
 }
 
-std::vector<QRect> ChangedTiles::TakeDrawn(const QImage& image) {
-    std::vector<QRect> tiles;
+std::vector<Rect> ChangedTiles::TakeDrawn(const Pixels& image) {
+    std::vector<Rect> tiles;
     tiles.reserve(drawnList_.size());
     for (int tile : drawnList_) {
         drawn_[static_cast<std::size_t>(tile)] = 0;
@@ -190,27 +181,27 @@ std::vector<QRect> ChangedTiles::TakeDrawn(const QImage& image) {
     return tiles;
 }
 
-const std::vector<QRect>& ChangedTiles::TakeChanged(const QImage& image) {
-    std::vector<QRect>& rects = changed_;
+const std::vector<Rect>& ChangedTiles::TakeChanged(const Pixels& image) {
+    std::vector<Rect>& rects = changed_;
     rects.clear();
     if (all_) {
-        rects.emplace_back(QPoint(0, 0), size_);
+        rects.emplace_back(Point{0, 0}, size_);
     } else {
         const Pixels pixels(image);
         for (int tile : touched_) {
-            const quint32* before =
-                saved_.data() +
-                static_cast<std::size_t>(slot_[static_cast<std::size_t>(tile)]) * Size * Size;
-            const QRect changed = Difference(before, Size, pixels, TileRect(tile));
-            if (changed.isEmpty())
+            const std::uint32_t* before =
+                saved_.data() + static_cast<std::size_t>(slot_[static_cast<std::size_t>(tile)]) *
+                                    TileSize * TileSize;
+            const Rect changed = Difference(before, TileSize, pixels, TileRect(tile));
+            if (changed.Empty())
                 continue;
             // Neighbouring changes go as one rectangle when that adds only a few pixels to
             // send: each rectangle costs the screen far more than a pixel does.
             bool merged = false;
-            for (QRect& r : rects) {
-                const QRect both = Both(r, changed);
-                if (both.width() * both.height() <=
-                    r.width() * r.height() + changed.width() * changed.height() + MergeWaste) {
+            for (Rect& r : rects) {
+                const Rect both = Both(r, changed);
+                if (both.Width() * both.Height() <=
+                    r.Width() * r.Height() + changed.Width() * changed.Height() + MergeWaste) {
                     r = both;
                     merged = true;
                     break;
@@ -228,4 +219,4 @@ const std::vector<QRect>& ChangedTiles::TakeChanged(const QImage& image) {
     return rects;
 }
 
-} // namespace plat
+} // namespace plat::raster

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms/fill_queue.h"
+#include "platform/raster/fill_queue.h"
 
 #include <algorithm>
 
-namespace plat {
+namespace plat::raster {
 
 namespace {
 
@@ -11,16 +11,16 @@ namespace {
 // new pairs a second.
 constexpr std::size_t MaxPairs = 4096;
 
-std::uint64_t PointKey(QPoint p) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x())) << 32) |
-           static_cast<std::uint32_t>(p.y());
+std::uint64_t PointKey(Point p) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x)) << 32) |
+           static_cast<std::uint32_t>(p.y);
 }
 
 } // namespace
 
-void FillQueue::Add(const Shape& shape, QPoint origin, quint32 pixel, quint32 blank) {
+void FillQueue::Add(const Shape& shape, Point origin, std::uint32_t pixel, std::uint32_t blank) {
     const int index = static_cast<int>(fills_.size());
-    fills_.push_back({&shape, origin, shape.bounds.translated(origin), pixel, blank, false});
+    fills_.push_back({&shape, origin, shape.bounds.Translated(origin), pixel, blank, false});
     // The fills drawn before at the same point: those this one covers are left out.
     const std::uint64_t key = PointKey(origin);
     std::size_t s = (key * 0x9E3779B97F4A7C15ull) >> 56 & (Slots - 1);
@@ -33,7 +33,7 @@ void FillQueue::Add(const Shape& shape, QPoint origin, quint32 pixel, quint32 bl
     for (int e = earlierAtPoint_[static_cast<std::size_t>(index)]; e >= 0;
          e = earlierAtPoint_[static_cast<std::size_t>(e)]) {
         Fill& earlier = fills_[static_cast<std::size_t>(e)];
-        if (!earlier.covered && earlier.box.intersects(fills_.back().box) &&
+        if (!earlier.covered && earlier.box.Intersects(fills_.back().box) &&
             Covers(shape, *earlier.shape))
             earlier.covered = true;
     }
@@ -70,4 +70,4 @@ bool FillQueue::Covers(const Shape& later, const Shape& earlier) {
     return covers;
 }
 
-} // namespace plat
+} // namespace plat::raster

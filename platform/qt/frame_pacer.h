@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/raster/frame_pacing.h"
+
 #include <QObject>
 #include <QRegion>
 #include <QWidget>
+#include <vector>
 
 namespace plat {
 
-// Where a compositor tells when a frame is on screen (Wayland), a window that changes at
-// every millisecond would commit a frame at every tick. The pacer sends the first change
-// at once, then holds what changes after it until the compositor has shown that frame,
-// and sends it all as one frame: the drawing goes on at every tick, the screen gets one
-// frame per refresh.
+// The pacing of a window's frames where a compositor tells when a frame is on screen
+// (Wayland): the changes are sent as the pacing says, the compositor's update requests
+// tell it when a frame was shown.
 class FramePacer : public QObject {
   public:
     explicit FramePacer(QWidget& target);
@@ -27,8 +28,8 @@ class FramePacer : public QObject {
 
     QWidget& target_;
     QWindow* watched_ = nullptr;
-    QRegion held_;
-    bool waiting_ = false;
+    raster::FramePacing pacing_;
+    std::vector<raster::Rect> changed_; // kept for its capacity
 };
 
 } // namespace plat

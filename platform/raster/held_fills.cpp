@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms/held_fills.h"
+#include "platform/raster/held_fills.h"
 
-namespace plat {
+namespace plat::raster {
 
-HeldFills::HeldFills(QSize imageSize)
-    : columns_(static_cast<std::size_t>((imageSize.width() + Size - 1) / Size)),
-      written_(columns_ * static_cast<std::size_t>((imageSize.height() + Size - 1) / Size), 0) {}
+HeldFills::HeldFills(Size imageSize)
+    : columns_(static_cast<std::size_t>((imageSize.width + TileSize - 1) / TileSize)),
+      written_(columns_ * static_cast<std::size_t>((imageSize.height + TileSize - 1) / TileSize),
+               0) {}
 
-void HeldFills::Written(const QRect& rect) {
+void HeldFills::Written(const Rect& rect) {
     ++stamp_;
-    for (int y = rect.top() / Size; y <= rect.bottom() / Size; ++y)
-        for (int x = rect.left() / Size; x <= rect.right() / Size; ++x)
+    for (int y = rect.Top() / TileSize; y <= rect.Bottom() / TileSize; ++y)
+        for (int x = rect.Left() / TileSize; x <= rect.Right() / TileSize; ++x)
             written_[static_cast<std::size_t>(y) * columns_ + static_cast<std::size_t>(x)] = stamp_;
 }
 
@@ -29,13 +30,13 @@ void HeldFills::Look(std::size_t index, const FillQueue::Fill& fill) {
     looked_ = &seen;
 }
 
-bool HeldFills::Untouched(const QRect& box, std::uint64_t since) const {
-    for (int y = box.top() / Size; y <= box.bottom() / Size; ++y)
-        for (int x = box.left() / Size; x <= box.right() / Size; ++x)
+bool HeldFills::Untouched(const Rect& box, std::uint64_t since) const {
+    for (int y = box.Top() / TileSize; y <= box.Bottom() / TileSize; ++y)
+        for (int x = box.Left() / TileSize; x <= box.Right() / TileSize; ++x)
             if (written_[static_cast<std::size_t>(y) * columns_ + static_cast<std::size_t>(x)] >
                 since)
                 return false;
     return true;
 }
 
-} // namespace plat
+} // namespace plat::raster

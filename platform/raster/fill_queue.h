@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/forms/stroke_cache.h"
+#include "platform/raster/stroke_cache.h"
 
-#include <QPoint>
-#include <QRect>
 #include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-namespace plat {
+namespace plat::raster {
 
 // The fills of one colour that a handler draws, held until the surface's pixels are next
 // needed. Every fill sets its pixels whatever they held, so a fill that a later one of
@@ -20,17 +18,17 @@ class FillQueue {
   public:
     struct Fill {
         const Shape* shape;
-        QPoint origin;
-        QRect box; // the shape's bounds, placed
-        quint32 pixel;
-        quint32 blank; // what an unwritten pixel would match: 0 when pixel is the back colour
-        bool covered;  // by a later fill
+        Point origin;
+        Rect box; // the shape's bounds, placed
+        std::uint32_t pixel;
+        std::uint32_t blank; // what an unwritten pixel would match: 0 when pixel is the back colour
+        bool covered;        // by a later fill
     };
 
     // Enough for a face's tick; a handler that draws more is applied in batches.
     static constexpr std::size_t MaxFills = 128;
 
-    void Add(const Shape& shape, QPoint origin, quint32 pixel, quint32 blank);
+    void Add(const Shape& shape, Point origin, std::uint32_t pixel, std::uint32_t blank);
     bool Empty() const { return fills_.empty(); }
     bool Full() const { return fills_.size() >= MaxFills; }
     const std::vector<Fill>& Fills() const { return fills_; }
@@ -62,4 +60,4 @@ class FillQueue {
     std::unordered_map<std::pair<const Shape*, const Shape*>, bool, PairHash> covers_;
 };
 
-} // namespace plat
+} // namespace plat::raster

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPoint>
+#include "platform/raster/geometry.h"
+
 #include <algorithm>
 #include <cmath>
 
-namespace plat {
+namespace plat::raster {
 
 // The pixels of a wide ring, row by row, for drawing that must touch exactly the same
 // pixels every time it is repeated (an erasure in the back colour then leaves no trace).
@@ -38,9 +39,9 @@ template <class Row> void CentresRow(int y, double lo, double hi, Row& row) {
 } // namespace detail
 
 // A ring: every pixel whose centre lies within width / 2 of the circle of this radius.
-template <class Row> void RingSpans(QPoint c, int radius, int width, Row&& row) {
+template <class Row> void RingSpans(Point c, int radius, int width, Row&& row) {
     const double o = detail::StrokeOffset(width);
-    const double cx = c.x() + o, cy = c.y() + o;
+    const double cx = c.x + o, cy = c.y + o;
     const double outer = radius + width / 2.0;
     const double inner = radius - width / 2.0;
     const int top = static_cast<int>(std::ceil(cy - outer - 0.5));
@@ -73,4 +74,4 @@ template <class Row> void RingSpans(QPoint c, int radius, int width, Row&& row) 
     }
 }
 
-} // namespace plat
+} // namespace plat::raster

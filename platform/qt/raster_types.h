@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Inside the back end only: Qt's pixels and rectangles as the pixel pipeline's, at the edge
+// between them. The view shares the image's pixels; nothing is copied.
+#pragma once
+
+#include "platform/raster/pixels.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+
+namespace plat {
+
+inline raster::Point ToRaster(QPoint p) {
+    return {p.x(), p.y()};
+}
+inline raster::PointF ToRaster(QPointF p) {
+    return {p.x(), p.y()};
+}
+inline raster::Size ToRaster(QSize s) {
+    return {s.width(), s.height()};
+}
+inline raster::Rect ToRaster(const QRect& r) {
+    return raster::Rect(raster::Point{r.left(), r.top()}, raster::Point{r.right(), r.bottom()});
+}
+inline QPoint ToQt(raster::Point p) {
+    return QPoint(p.x, p.y);
+}
+inline QRect ToQt(const raster::Rect& r) {
+    return QRect(QPoint(r.Left(), r.Top()), QPoint(r.Right(), r.Bottom()));
+}
+
+// The pixels of a 32-bit image that is not shared, where they stand: asking a shared image
+// for them would copy them first.
+inline raster::Pixels PixelsOf(QImage& image) {
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4,
+            ToRaster(image.size())};
+}
+
+} // namespace plat

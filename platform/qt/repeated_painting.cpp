@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/repeated_painting.h"
+
+#include "platform/qt/raster_types.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+
+namespace plat {
+
+QImage* WindowImage(QPainter& p, QPoint& offset) {
+    QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image ||
+        p.deviceTransform().type() > QTransform::TxTranslate)
+        return nullptr;
+    auto* window = static_cast<QImage*>(device);
+    if ((window->format() != QImage::Format_RGB32 &&
+         window->format() != QImage::Format_ARGB32_Premultiplied) ||
+        window->devicePixelRatio() != 1)
+        return nullptr;
+    offset = p.deviceTransform().map(QPoint(0, 0));
+    return window;
+}
+
+void RepeatedPainting::Paint(QPainter& p, const QRect& widget, const QRegion& painted,
+                             const std::function<void()>& paint) {
+    QPoint offset;
+    QImage* window = WindowImage(p, offset);
+    if (!window) {
+        paint();
+        return;
+    }
+    const QRect box = widget.translated(offset) & window->rect();
+    there_.clear();
+    for (const QRect& r : painted.translated(offset) & box)
+        there_.push_back(ToRaster(r));
+    const raster::Pixels pixels = PixelsOf(*window);
+    if (over_.Repeat(pixels, ToRaster(box), there_))
+        return;
+    over_.Before(pixels, ToRaster(box), there_);
+    paint();
+    over_.After(pixels);
+}
+
+} // namespace plat

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/raster/canvas.h"
+
+#include <algorithm>
+
+namespace plat::raster {
+
+namespace {
+
+// Pixels of a rectangle shown without looking up its tiles.
+constexpr int SmallRect = 64 * 64;
+
+} // namespace
+
+Canvas::Canvas(const Pixels& pixels, StrokeCache::Rasterise stroke)
+    : pixels_(pixels), changed_(pixels.size), strokes_(stroke), held_(pixels.size) {
+    changed_.TouchAll();
+}
+
+void Canvas::Touching(const Rect& rect, std::uint32_t back) {
+    ApplyFills(); // drawn before
+    const Rect r = rect & pixels_.Bounds();
+    if (!r.Empty())
+        held_.Written(r);
+    for (int y = r.Top(); y <= r.Bottom(); ++y) {
+        std::uint32_t* line = pixels_.Row(y);
+        ShowRow(line + r.Left(), line + r.Left(), r.Width(), back);
+    }
+    changed_.Touch(pixels_, rect);
+}
+
+void Canvas::Blanked() {
+    held_.ForgetAll();
+    changed_.TouchAll();
+}
+
+void Canvas::ClearDrawn(std::uint32_t back) {
+    ApplyFills();
+    const Pixels pixels = pixels_;
+    // Pixels that already show the back colour keep what they hold, so that they do not
+    // count as changed.
+    for (const Rect& tile : changed_.TakeDrawn(pixels)) {
+        held_.Written(tile);
+        for (int y = tile.Top(); y <= tile.Bottom(); ++y) {
+            std::uint32_t* line = pixels.Row(y);
+            std::replace_if(
+                line + tile.Left(), line + tile.Right() + 1,
+                [back](std::uint32_t p) { return p != back; }, 0u);
+        }
+    }
+}
+
+void Canvas::Rescale(const Pixels& to, double step) {
+    ApplyFills();
+    // Each new pixel takes the old one under it, unwritten (back colour) pixels staying
+    // unwritten. The whole is sent; what is copied counts as drawn, for clearing to wipe it.
+    ChangedTiles changed(to.size);
+    changed.TouchAll();
+    const Size from = pixels_.size;
+    for (int y = 0; y < to.size.height; ++y) {
+        const std::uint32_t* source =
+            pixels_.Row(std::min(static_cast<int>(y * step), from.height - 1));
+        std::uint32_t* row = nullptr;
+        int first = 0, end = 0;
+        for (int x = 0; x < to.size.width; ++x) {
+            const std::uint32_t pixel =
+                source[std::min(static_cast<int>(x * step), from.width - 1)];
+            if (pixel == 0)
+                continue;
+            if (!row) {
+                row = to.Row(y);
+                first = x;
+            }
+            row[x] = pixel;
+            end = x + 1;
+        }
+        if (row)
+            changed.TouchRow(to, y, first, end);
+    }
+    pixels_ = to;
+    changed_ = std::move(changed);
+    held_ = HeldFills(to.size);
+    reported_.clear();
+}
+
+void Canvas::Show(const Pixels& window, const Rect& rect, Point offset, std::uint32_t back) const {
+    std::uint32_t* to = window.Row(rect.Top()) + rect.Left();
+    const std::uint32_t* from = pixels_.Row(rect.Top() - offset.y) + (rect.Left() - offset.x);
+    // Tiles never drawn on hold the back colour: they are filled with it, not read, so that
+    // a first frame of the whole screen does not read in a screen of zeros. The small
+    // rectangles of a tick are copied as they are: looking up their tiles row by row costs
+    // more than reading the few pixels never drawn.
+    if (rect.Width() * rect.Height() <= SmallRect) {
+        for (int y = rect.Top(); y <= rect.Bottom(); ++y) {
+            ShowRow(to, from, rect.Width(), back);
+            to += window.stride;
+            from += pixels_.stride;
+        }
+        return;
+    }
+    const int left = rect.Left() - offset.x, right = left + rect.Width();
+    for (int y = rect.Top(); y <= rect.Bottom(); ++y) {
+        const int row = y - offset.y;
+        for (int x = left; x < right;) {
+            const int end = std::min(right, ChangedTiles::TileEnd(x));
+            if (changed_.Drawn(x, row))
+                ShowRow(to + (x - left), from + (x - left), end - x, back);
+            else
+                std::fill(to + (x - left), to + (end - left), back);
+            x = end;
+        }
+        to += window.stride;
+        from += pixels_.stride;
+    }
+}
+
+const std::vector<Rect>& Canvas::TakeChanged() {
+    ApplyFills();
+    std::vector<Rect>& changed = flushed_;
+    changed = changed_.TakeChanged(pixels_);
+    changed.insert(changed.end(), reported_.begin(), reported_.end());
+    reported_.clear();
+    // From the top down, each rectangle mostly joins the region below the others, which
+    // costs the region far less than one among them.
+    std::sort(changed.begin(), changed.end(), [](const Rect& a, const Rect& b) {
+        return a.Top() != b.Top() ? a.Top() < b.Top() : a.Left() < b.Left();
+    });
+    return changed;
+}
+
+} // namespace plat::raster

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A surface's pixels through the pixel pipeline: what is drawn again as it was sends
+// nothing, what is erased sends what it covered, and unwritten pixels show the back colour.
+#include "buffer.h"
+#include "platform/raster/canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using plat::raster::Canvas;
+using plat::raster::Span;
+using rastertest::Buffer;
+using rastertest::Point;
+using rastertest::Rect;
+
+constexpr std::uint32_t Back = 0xFFC0C0C0, Red = 0xFFFF0000, Green = 0xFF00FF00, Black = 0xFF000000;
+
+// A stroke as the square-ended box around it, `width` pixels across: enough of a
+// rasteriser to follow the pipeline with.
+std::vector<Span> BoxStroke(Point delta, int width) {
+    const int half = width / 2;
+    std::vector<Span> spans;
+    for (int y = std::min(0, delta.y) - half; y <= std::max(0, delta.y) + half; ++y)
+        spans.push_back({y, std::min(0, delta.x) - half, std::max(0, delta.x) + half + 1});
+    return spans;
+}
+
+class CanvasTest : public ::testing::Test {
+  protected:
+    Buffer pixels{200, 150};
+    Canvas canvas{pixels.View(), BoxStroke};
+    void SetUp() override {
+        EXPECT_EQ(Changed(), std::vector<Rect>{Rect(0, 0, 200, 150)}) << "the first is whole";
+    }
+    std::vector<Rect> Changed() { return canvas.TakeChanged(); }
+    Buffer Shown() { return ShownOf(canvas); }
+    // What a window shows of a canvas, the window's pixels where the canvas's are.
+    static Buffer ShownOf(const Canvas& c) {
+        Buffer window(200, 150, 0x12345678);
+        c.Show(window.View(), Rect(0, 0, 200, 150), Point{}, Back);
+        return window;
+    }
+};
+
+TEST_F(CanvasTest, AStrokeDrawnAgainSendsNothingAndErasedSendsWhatItCovered) {
+    canvas.Stroke({50, 40}, {80, 40}, 5, Red, Back);
+    const std::vector<Rect> drawn = Changed();
+    EXPECT_EQ(drawn, std::vector<Rect>{Rect(Point{48, 38}, Point{82, 42})});
+    EXPECT_EQ(pixels.Count(Red), 35 * 5);
+
+    canvas.Stroke({50, 40}, {80, 40}, 5, Red, Back);
+    EXPECT_TRUE(Changed().empty()) << "drawn again as it was";
+
+    canvas.Stroke({50, 40}, {80, 40}, 5, Back, Back);
+    EXPECT_EQ(Changed(), drawn);
+    EXPECT_EQ(Shown().Count(Back), 200 * 150);
+}
+
+// A face drawn whole at every tick: a thin hand drawn first and erased last with a wider
+// pen in the back colour, and a wide hand from the same centre that the erased one crosses.
+void Face(Canvas& canvas, bool flushEach) {
+    const struct {
+        Point b;
+        int width;
+        std::uint32_t pixel;
+    } strokes[] = {{{130, 60}, 3, Green}, {{150, 75}, 9, Red}, {{130, 60}, 9, Back}};
+    for (const auto& s : strokes) {
+        canvas.Stroke({100, 75}, s.b, s.width, s.pixel, Back);
+        if (flushEach)
+            canvas.TakeChanged();
+    }
+}
+
+TEST_F(CanvasTest, AFaceDrawnWholeAgainSendsNothing) {
+    Face(canvas, false);
+    EXPECT_FALSE(Changed().empty());
+    Face(canvas, false);
+    EXPECT_TRUE(Changed().empty()) << "the wide hand crosses what was erased, and is erased again";
+    EXPECT_EQ(pixels.Count(Green), 0);
+    // Each stroke on its own, sent as it is drawn, shows the same pixels.
+    Buffer alone(200, 150);
+    Canvas single(alone.View(), BoxStroke);
+    Face(single, true);
+    EXPECT_EQ(Shown(), ShownOf(single));
+}
+
+TEST_F(CanvasTest, DotsAreRoundAndRingsHaveAHole) {
+    canvas.Dot({30, 30}, 10, Red, Back); // from 25,25 to 34,34
+    canvas.Ring({100, 100}, 10, 10, Black, Back);
+    canvas.ApplyFills();
+    int across = 0;
+    for (int x = 20; x < 40; ++x)
+        across += pixels.At(x, 30) == Red;
+    EXPECT_EQ(across, 10);
+    EXPECT_EQ(pixels.At(25, 30), Red);
+    EXPECT_NE(pixels.At(25, 25), Red) << "round, not square";
+    EXPECT_EQ(pixels.At(100, 100), 0u) << "inside the ring";
+    EXPECT_EQ(pixels.At(100, 110), Black);
+    EXPECT_EQ(pixels.At(114, 100), Black);
+    EXPECT_EQ(pixels.At(100, 116), 0u) << "beyond the pen";
+}
+
+TEST_F(CanvasTest, AClearWipesWhatWasDrawnAndSendsOnlyThat) {
+    canvas.Dot({30, 30}, 10, Red, Back);
+    canvas.Touching(Rect(150, 100, 4, 4), Back); // as a painter draws
+    pixels.At(151, 101) = Black;
+    const std::vector<Rect> drawn = Changed();
+    canvas.ClearDrawn(Back);
+    EXPECT_EQ(Changed(), drawn);
+    EXPECT_EQ(pixels.Count(0), 200 * 150 - 15) << "the back colour the painter drew on stays";
+    EXPECT_EQ(Shown().Count(Back), 200 * 150);
+    canvas.ClearDrawn(Back);
+    EXPECT_TRUE(Changed().empty()) << "nothing left to clear";
+}
+
+// A dot drawn at every tick over pixels that hold it is not looked at again; whatever
+// covers it in the meantime brings it back at the next tick.
+TEST_F(CanvasTest, ADotDrawnAtEveryTickComesBackOverWhatCoveredIt) {
+    const auto tick = [&] {
+        canvas.Dot({30, 30}, 10, Red, Back);
+        Changed();
+    };
+    tick();
+    const int whole = pixels.Count(Red);
+    ASSERT_GT(whole, 60);
+    tick();
+    canvas.Stroke({0, 30}, {60, 30}, 1, Back, Back);
+    canvas.ApplyFills(); // a batch of its own
+    tick();
+    EXPECT_EQ(pixels.Count(Red), whole) << "after a stroke over it";
+    canvas.Touching(Rect(28, 28, 4, 4), Back);
+    pixels.Fill(Rect(28, 28, 4, 4), Black);
+    tick();
+    EXPECT_EQ(pixels.Count(Red), whole) << "after a painter's drawing over it";
+}
+
+TEST_F(CanvasTest, TheWindowShowsUnwrittenPixelsInTheBackColourWhateverTheWayShown) {
+    canvas.Dot({30, 30}, 10, Red, Back);
+    canvas.Stroke({100, 20}, {190, 140}, 3, Green, Back);
+    canvas.ApplyFills();
+    Buffer whole = Shown(); // looked up tile by tile
+    EXPECT_EQ(whole.Count(Red), pixels.Count(Red));
+    EXPECT_EQ(whole.Count(Back), pixels.Count(0));
+    // In small pieces, each copied as it is, onto a window placed elsewhere.
+    Buffer window(230, 170, 0x12345678);
+    const Point offset{20, 10};
+    for (int y = 0; y < 150; y += 50)
+        for (int x = 0; x < 200; x += 40)
+            canvas.Show(window.View(), Rect(x + offset.x, y + offset.y, 40, 50), offset, Back);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(window.At(x + offset.x, y + offset.y), whole.At(x, y)) << x << "," << y;
+    EXPECT_EQ(window.At(5, 5), 0x12345678u) << "outside what was shown";
+}
+
+TEST_F(CanvasTest, ARescaleTakesEachPixelFromTheOneUnderIt) {
+    canvas.Touching(Rect(3, 2, 1, 1), Back);
+    pixels.At(3, 2) = Red;
+    Buffer larger(400, 300);
+    canvas.Rescale(larger.View(), 0.5);
+    EXPECT_EQ(larger.Count(Red), 4);
+    EXPECT_EQ(larger.At(6, 4), Red);
+    EXPECT_EQ(larger.At(7, 5), Red);
+    EXPECT_EQ(larger.Count(0), 400 * 300 - 4) << "unwritten pixels stay unwritten";
+    EXPECT_EQ(canvas.TakeChanged(), std::vector<Rect>{Rect(0, 0, 400, 300)});
+    canvas.ClearDrawn(Back);
+    EXPECT_EQ(larger.Count(Red), 0) << "what was copied counts as drawn";
+}
+
+} // namespace
