@@ -2,6 +2,7 @@
 #include "alarm/digitale.h"
 
 #include "alarm/modello_sveglia.h"
+#include "platform/runtime/conversions.h"
 
 namespace allarme {
 
@@ -15,24 +16,16 @@ Digitale::Digitale(plat::Services& services, const Costruzione& costruzione,
       Label3(*this, layout.Label3), Label6(*this, layout.Label6), Label4(*this, layout.Label4),
       Label5(*this, layout.Label5), Label2(*this, layout.Label2),
       Orologio(*this, plat::SurfacePart::Role::Graphic, "Orologio"), costruzione_(costruzione),
-      tick_(Surface(), services, ModelloSveglia, PassiDelTick()) {
+      orologio_(ModelloSveglia, Surface(), services, Orologio) {
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Fine.onClick = [this] { Fine_Click(); };
     VELMO.onClick = [this] { VELMO_Click(); };
     Accessi();
 }
 
-clockcore::PassiTick Digitale::PassiDelTick() {
-    return {.TrappolaDalPrimoPasso = false,
-            .ControllaSveglia = [this] { ControllaSveglia(); },
-            .UltimoPasso = [this] { Text1.SetVisible(false); },
-            .LeggiLettura = [this] { return Label2.Caption(); },
-            .ScriviLettura = [this](const std::string& t) { Label2.SetCaption(t); }};
-}
-
 void Digitale::Form_Load() {
     // The painter erases in this colour: the window must hold it from now on.
-    Surface().SetBackColor(plat::PaletteColour(7));
+    Surface().SetBackColor(orologio_.Sfondo());
     OraSveglia = std::string();
     Text1.SetVisible(false);
 }
@@ -43,8 +36,17 @@ void Digitale::Form_Activate() {
 }
 
 void Digitale::Timer1_Timer() {
-    tick_();
-    orologioLetto_.Mostra(tick_.Campi(), ModelloSveglia);
+    orologio_.Prepara();
+    // From here on a failure ends the tick with its message, leaving done what was done.
+    services().Trap([&] {
+        // The readout of the previous tick never reads as a time text, so in practice the
+        // alarm is checked at every tick.
+        if (Label2.Caption() != plat::DateTimeText(services().CurrentTime()))
+            ControllaSveglia();
+        Label2.SetCaption(orologio_.Leggi());
+        orologio_.Dipingi();
+        Text1.SetVisible(false);
+    });
 }
 
 void Digitale::Fine_Click() {

@@ -4,8 +4,7 @@
 #include "alarm/costruzione.h"
 #include "alarm/digitale_layout.h"
 #include "alarm/regola_sveglia.h"
-#include "clockcore/orologio_letto.h"
-#include "clockcore/tick.h"
+#include "clockcore/orologio_dipinto.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
@@ -43,7 +42,6 @@ class Digitale : public plat::Form {
   private:
     Digitale(plat::Services& services, const Costruzione& costruzione,
              const DigitaleLayout& layout);
-    clockcore::PassiTick PassiDelTick();
     // The keys that reach the handlers, and the controls' names for screen readers.
     void Accessi();
 
@@ -54,8 +52,7 @@ class Digitale : public plat::Form {
     void Titoli();
 
     const Costruzione& costruzione_;
-    clockcore::TickOrologio tick_;
-    clockcore::OrologioLetto orologioLetto_{Orologio};
+    clockcore::OrologioDipinto orologio_;
 
     // The alarm time: the empty text when none is set, the text of an answer that is no
     // time, or a date-time.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/digitale_layout.h"
 
+#include "alarm/modello_sveglia.h"
 #include "platform/pictures/pictures.h"
 #include "platform/runtime/failure.h"
 
@@ -30,9 +31,9 @@ DigitaleLayout Costruisci(const Costruzione& c) {
                      .windowState = plat::WindowState::Maximised,
                      .maxButton = false,
                      .font = SansSerif(24),
-                     // The grey the load gives it, from the start: the surface is then filled
-                     // once, not twice, before the window first shows.
-                     .backColor = plat::PaletteColour(7)},
+                     // The clock's back colour, which the load gives it, from the start: the
+                     // surface is then filled once, not twice, before the window first shows.
+                     .backColor = ModelloSveglia.Sfondo},
         .Text1 = {.place = {c.Messaggi.left, c.Messaggi.top, 2775, 285},
                   .font = SansSerif(8.25f),
                   .alignment = plat::Alignment::Centre},

@@ -5,7 +5,7 @@
 Usage: callgrind_calls.py FUNCTION -- PROGRAM [ARGS...]
 
 FUNCTION is the full name callgrind gives it (as in callgrind_annotate), e.g.
-'figure::Tick(clockcore::TickOrologio&, plat::ImageSurface&)'. Prints the instructions run
+'figure::Tick(figure::Face&, plat::ImageSurface&)'. Prints the instructions run
 inside it (its callees included) divided by the calls made to it.
 """
 import re

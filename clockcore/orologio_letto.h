@@ -3,7 +3,7 @@
 
 #include "clockcore/campi.h"
 #include "clockcore/modello.h"
-#include "platform/forms/surface_part.h"
+#include "platform/runtime/accessible_part.h"
 
 #include <optional>
 
@@ -14,7 +14,7 @@ namespace clockcore {
 // at a tick a millisecond the time is put in words once in a thousand ticks, not at each.
 class OrologioLetto {
   public:
-    explicit OrologioLetto(plat::SurfacePart& orologio) : orologio_(orologio) {}
+    explicit OrologioLetto(plat::AccessiblePart& orologio) : orologio_(orologio) {}
 
     void Mostra(const CampiOrologio& campi, const ModelloOrologio& modello) {
         const auto r = static_cast<float>(modello.RaggioQuadrante);
@@ -27,7 +27,7 @@ class OrologioLetto {
     }
 
   private:
-    plat::SurfacePart& orologio_;
+    plat::AccessiblePart& orologio_;
     std::optional<Orario> detta_; // the time last put in words
 };
 

@@ -67,14 +67,14 @@ void Punto(plat::Surface& s, const CampiOrologio& c, double raggio, Direzione d,
                 static_cast<float>(c.CentroY + d.sin * raggio), colore);
 }
 
-int ParteCasuale(plat::Services& servizi) {
-    const float r = servizi.RandomNext() * 255.0f;
+int ParteCasuale(plat::RandomSource& caso) {
+    const float r = caso.Next() * 255.0f;
     return plat::RoundToInt32(r);
 }
 
 } // namespace
 
-void DipingiLancette(plat::Surface& s, plat::Services& servizi, const ModelloOrologio& m,
+void DipingiLancette(plat::Surface& s, plat::RandomSource& caso, const ModelloOrologio& m,
                      CampiOrologio& c) {
     c.PuntaSecondi = Punta(c.Angoli.AngoloSecondi, m.LunghezzaSecondi);
     c.PuntaMinuti = Punta(c.Angoli.AngoloMinuti, m.LunghezzaMinuti);
@@ -86,7 +86,7 @@ void DipingiLancette(plat::Surface& s, plat::Services& servizi, const ModelloOro
     c.CentroY = m.CentroY == InteroCentro::Bit32 ? plat::RoundToInt32(y) : plat::RoundToInt16(y);
 
     Lancetta(s, c, c.PuntaSecondi, m.ColoreSecondi);
-    Quadrante(s, servizi, m, c);
+    Quadrante(s, caso, m, c);
     Lancetta(s, c, c.PuntaMinuti, m.ColoreMinuti);
     Lancetta(s, c, c.PuntaOre, m.ColoreOre);
 
@@ -108,7 +108,7 @@ void DipingiLancette(plat::Surface& s, plat::Services& servizi, const ModelloOro
         Lancetta(s, c, c.PuntaOre, m.Sfondo);
 }
 
-void Quadrante(plat::Surface& s, plat::Services& servizi, const ModelloOrologio& m,
+void Quadrante(plat::Surface& s, plat::RandomSource& caso, const ModelloOrologio& m,
                const CampiOrologio& c) {
     s.SetDrawWidth(m.PennaQuadrante);
     s.SetBackColor(m.Sfondo);
@@ -123,9 +123,9 @@ void Quadrante(plat::Surface& s, plat::Services& servizi, const ModelloOrologio&
                      m.ColoreAnello);
 
     for (const Direzione& d : direzioni.ore) {
-        const int r = ParteCasuale(servizi);
-        const int g = ParteCasuale(servizi);
-        const int b = ParteCasuale(servizi);
+        const int r = ParteCasuale(caso);
+        const int g = ParteCasuale(caso);
+        const int b = ParteCasuale(caso);
         Punto(s, c, m.RaggioQuadrante, d, plat::RgbColour(r, g, b));
     }
 }

@@ -6,4 +6,4 @@ set -euo pipefail
 build="${1:?usage: callgrind.sh BUILD_DIR [TICKS]}"
 ticks="${2:-1000}"
 exec "$(dirname "$0")/../callgrind_per_tick.sh" "$build/bench/clockcore/clockcore_tick_ripetuto" \
-  'clockcore::TickOrologio::operator()()' "$ticks"
+  'banco::Banco::Tick()' "$ticks"

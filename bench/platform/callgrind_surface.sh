@@ -15,6 +15,6 @@ BM_Strokes/1|Strokes(plat::ImageSurface&, int)
 BM_Strokes/1000|Strokes(plat::ImageSurface&, int)
 BM_Dots|Dots(plat::ImageSurface&, plat::LcgRandom&)
 BM_ChangedTiles|Tiles(plat::raster::ChangedTiles&, QImage&, unsigned int)
-BM_ClockTick/1|Tick(clockcore::TickOrologio&, plat::ImageSurface&)
-BM_ClockTick/1000|Tick(clockcore::TickOrologio&, plat::ImageSurface&)
+BM_ClockTick/1|Tick(figure::Face&, plat::ImageSurface&)
+BM_ClockTick/1000|Tick(figure::Face&, plat::ImageSurface&)
 LIST

@@ -4,10 +4,12 @@
 // benchmark's one iteration is a function of its own, so that callgrind_surface.sh can
 // count the instructions of one.
 #include "alarm/modello_sveglia.h"
-#include "clockcore/tick.h"
+#include "clockcore/orologio_dipinto.h"
 #include "platform/qt/image_surface.h"
 #include "platform/qt/raster_types.h"
 #include "platform/raster/changed_tiles.h"
+#include "platform/runtime/conversions.h"
+#include "tests/support/recording_part.h"
 #include "tests/support/test_services.h"
 
 #include <QApplication>
@@ -88,14 +90,28 @@ void DrawHands(plat::ImageSurface& s, int second) {
     return tiles.TakeChanged(pixels).size();
 }
 
-// A whole tick of the alarm clock's painted face, with its flush.
-void TickAndFlush(clockcore::TickOrologio& tick, plat::ImageSurface& s) {
-    tick();
+// The alarm clock's painted face on the bench's surface, with its readout.
+struct Face {
+    plat::Services& services;
+    clockcore::OrologioDipinto clock;
+    std::string readout;
+};
+
+// A whole tick of the face, as its window runs it with an empty alarm check, and its
+// flush.
+void TickAndFlush(Face& face, plat::ImageSurface& s) {
+    face.clock.Prepara();
+    face.services.Trap([&] {
+        if (face.readout != plat::DateTimeText(face.services.CurrentTime()))
+            benchmark::ClobberMemory();
+        face.readout = face.clock.Leggi();
+        face.clock.Dipingi();
+    });
     s.FlushDrawing();
 }
 
-[[gnu::noinline]] void Tick(clockcore::TickOrologio& tick, plat::ImageSurface& s) {
-    TickAndFlush(tick, s);
+[[gnu::noinline]] void Tick(Face& face, plat::ImageSurface& s) {
+    TickAndFlush(face, s);
 }
 
 void BM_Strokes(benchmark::State& state) {
@@ -139,11 +155,8 @@ void BM_ClockTick(benchmark::State& state) {
     support::TestServices doubles;
     int seconds = 0;
     const auto stand = [&] { doubles.clock.now = {45000 + seconds / 86400.0}; };
-    std::string readout;
-    clockcore::TickOrologio tick(b.surface, doubles.services, allarme::ModelloSveglia,
-                                 {.ControllaSveglia = [] {},
-                                  .LeggiLettura = [&] { return readout; },
-                                  .ScriviLettura = [&](const std::string& t) { readout = t; }});
+    support::RecordingPart name;
+    Face tick{doubles.services, {allarme::ModelloSveglia, b.surface, doubles.services, name}, {}};
     const int perSecond = static_cast<int>(state.range(0));
     for (; seconds < 60; ++seconds) {
         stand();

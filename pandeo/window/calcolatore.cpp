@@ -33,14 +33,7 @@ Calcolatore::Calcolatore(plat::Services& services, const CalcolatoreLayout& layo
                 &Domenica,  &GM,      &Mese,      &Giorni,  &Testo,   &Etichetta,
                 &Bisestile, &Giorno,  &Datazione, &Label1},
       calcolatrice_(CalcolatriceDellaPiattaforma()),
-      tick_(Surface(), services, ModelloPandeo,
-            {.TrappolaDalPrimoPasso = true,
-             .PrimaDellOrologio =
-                 [this] {
-                     Timer1.SetEnabled(true);
-                     Giorno.SetText(plat::DateTimeText(this->services().CurrentDate()));
-                 },
-             .ScriviLettura = [this](const std::string& lettura) { Label2.SetCaption(lettura); }}) {
+      orologio_(ModelloPandeo, Surface(), services, Orologio) {
     Cancella.onClick = [this] { Cancella_Click(); };
     Fine.onClick = [this] { Fine_Click(); };
     Calcola.onClick = [this] { Calcola_Click(); };
@@ -55,7 +48,7 @@ Calcolatore::Calcolatore(plat::Services& services, const CalcolatoreLayout& layo
 }
 
 void Calcolatore::Form_Load() {
-    Surface().SetBackColor(plat::PaletteColour(7));
+    Surface().SetBackColor(orologio_.Sfondo());
     Nascondi();
     calcolatrice_.Inizializza();
     Readout.SetCaption(calcolatrice_.Display);
@@ -108,9 +101,15 @@ void Calcolatore::Fine_Click() {
     services().EndProgram();
 }
 
+// The clock panel: a failure anywhere in the tick ends it with its message.
 void Calcolatore::Timer1_Timer() {
-    tick_();
-    orologioLetto_.Mostra(tick_.Campi(), ModelloPandeo);
+    services().Trap([&] {
+        Timer1.SetEnabled(true);
+        Giorno.SetText(plat::DateTimeText(services().CurrentDate()));
+        orologio_.Prepara();
+        Label2.SetCaption(orologio_.Leggi());
+        orologio_.Dipingi();
+    });
 }
 
 } // namespace pandeo

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "clockcore/orologio_letto.h"
-#include "clockcore/tick.h"
+#include "clockcore/orologio_dipinto.h"
 #include "pandeo/engine/calcolatrice.h"
 #include "pandeo/engine/calendario.h"
 #include "platform/forms/command_button.h"
@@ -76,8 +75,7 @@ class Calcolatore : public plat::Form {
 
     Calendario calendario_;
     Calcolatrice calcolatrice_;
-    clockcore::TickOrologio tick_;
-    clockcore::OrologioLetto orologioLetto_{Orologio};
+    clockcore::OrologioDipinto orologio_;
 };
 
 } // namespace pandeo

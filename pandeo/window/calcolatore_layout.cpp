@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pandeo/window/calcolatore_layout.h"
 
+#include "pandeo/window/modello_pandeo.h"
 #include "platform/pictures/pictures.h"
 
 namespace pandeo {
@@ -84,9 +85,9 @@ CalcolatoreLayout Costruisci() {
                    .maxButton = false,
                    .minButton = false,
                    .font = Sans(8.25f, true),
-                   // Load sets it again; holding it from the start spares repainting the
-                   // whole surface before the window first shows.
-                   .backColor = Colour{192, 192, 192}},
+                   // The clock's back colour, which Load sets again; holding it from the
+                   // start spares repainting the whole surface before the window first shows.
+                   .backColor = ModelloPandeo.Sfondo},
 
         .MES = Casella({3840, 120, 1215, 360}, "Mese (1,..,12)", Sans(8.25f)),
         .ANN = Casella({3840, 600, 1215, 360}, "Anno (esteso)", Sans(8.25f)),

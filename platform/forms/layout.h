@@ -11,10 +11,6 @@
 // captions, colours and fonts. A form's table of these stands apart from its behaviour.
 namespace plat {
 
-struct Place {
-    float left = 0, top = 0, width = 0, height = 0;
-};
-
 enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 
 // A picture from the program's resources, shown at its own size in pixels.

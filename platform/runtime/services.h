@@ -158,6 +158,8 @@ class Services {
     void Beep() { beeper_.Beep(); }
     void RandomSeed(double v) { random_.Seed(v); }
     float RandomNext() { return random_.Next(); }
+    // For what needs random numbers and nothing else of the services.
+    RandomSource& random() { return random_; }
 
     void StartAlarmSound(std::function<void()> unheard) { alarmSound_.Start(std::move(unheard)); }
     void StopAlarmSound() { alarmSound_.Stop(); }

@@ -13,6 +13,11 @@ struct Colour {
     friend bool operator==(Colour, Colour) = default;
 };
 
+// A rectangle on a form, in twips from its client area's top-left.
+struct Place {
+    float left = 0, top = 0, width = 0, height = 0;
+};
+
 // Each part 0 to 255.
 Colour RgbColour(int r, int g, int b);
 // The 16-colour palette, 0 (black) to 15 (white); another index fails with

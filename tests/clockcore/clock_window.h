@@ -2,17 +2,14 @@
 #pragma once
 
 #include "alarm/modello_sveglia.h"
-#include "clockcore/tick.h"
+#include "clockcore/orologio_dipinto.h"
 #include "pandeo/window/modello_pandeo.h"
-#include "platform/runtime/conversions.h"
-#include "platform/runtime/datetime.h"
 #include "tests/support/dates.h"
+#include "tests/support/recording_part.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/test_services.h"
 
 #include <cstddef>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,70 +26,31 @@ class ScriptedRandom : public plat::RandomSource {
 
 enum class ClockOf { Sveglia, Pandeo };
 
-// A window with the painted clock, as the alarm clock or the calendar-calculator wires
-// its tick, on a recording surface and test services.
+// The painted clock of the alarm clock or of the calendar-calculator on a recording
+// surface and test services, ticked through its three steps with none of a window's own.
 struct ClockWindow {
     ClockWindow(ClockOf program, float width, float height)
         : surface(width, height),
-          tick(surface, svc.services,
-               program == ClockOf::Sveglia ? allarme::ModelloSveglia : pandeo::ModelloPandeo,
-               program == ClockOf::Sveglia ? SvegliaSteps() : PandeoSteps()) {}
+          clock(program == ClockOf::Sveglia ? allarme::ModelloSveglia : pandeo::ModelloPandeo,
+                surface, svc.services, part) {}
 
     // The clock stands at this time of day on 15 March 2023.
     void At(int hour, int minute, int second) {
         svc.clock.now = support::DateAt(2023, 3, 15, hour, minute, second);
     }
+    // The pen and pi, the reading, then the painting; returns the readout.
+    std::string Tick() {
+        clock.Prepara();
+        std::string readout = clock.Leggi();
+        clock.Dipingi();
+        return readout;
+    }
 
     ScriptedRandom random;
     support::TestServices svc{{.random = &random}};
     support::RecordingSurface surface;
-
-    // What the window's own steps do, and what they saw of the surface when they ran.
-    std::string readout;
-    std::string day;
-    std::function<void()> checkAlarm = [] {};
-    std::function<void()> beforeClock = [] {};
-    int alarmChecks = 0;
-    int lastSteps = 0;
-    std::optional<std::size_t> callsBeforeClock, callsAtLastStep;
-
-    TickOrologio tick;
-
-  private:
-    PassiTick SvegliaSteps() {
-        return {
-            .TrappolaDalPrimoPasso = false,
-            .PrimaDellOrologio = {},
-            .ControllaSveglia =
-                [this] {
-                    ++alarmChecks;
-                    checkAlarm();
-                },
-            .UltimoPasso =
-                [this] {
-                    ++lastSteps;
-                    callsAtLastStep = surface.calls.size();
-                },
-            .LeggiLettura = [this] { return readout; },
-            .ScriviLettura = [this](const std::string& t) { readout = t; },
-        };
-    }
-
-    PassiTick PandeoSteps() {
-        return {
-            .TrappolaDalPrimoPasso = true,
-            .PrimaDellOrologio =
-                [this] {
-                    callsBeforeClock = surface.calls.size();
-                    beforeClock();
-                    day = plat::DateTimeText(svc.services.CurrentDate());
-                },
-            .ControllaSveglia = {},
-            .UltimoPasso = {},
-            .LeggiLettura = {},
-            .ScriviLettura = [this](const std::string& t) { readout = t; },
-        };
-    }
+    support::RecordingPart part;
+    OrologioDipinto clock;
 };
 
 } // namespace clockcore

@@ -93,7 +93,7 @@ TEST(Painter, SvegliaAt090507) {
     ClockWindow f(ClockOf::Sveglia, 11880, 8595);
     f.random.values = RandomValues;
     f.At(9, 5, 7);
-    f.tick();
+    f.Tick();
 
     Expectations a;
     a.Settings(5)
@@ -121,7 +121,7 @@ TEST(Painter, PandeoAt090507) {
     ClockWindow f(ClockOf::Pandeo, 8265, 8070);
     f.random.values = RandomValues;
     f.At(9, 5, 7);
-    f.tick();
+    f.Tick();
 
     // The centre's x is a double: single precision would end dot 1 at 8147.83203.
     const float cx = 6357.69238f;
@@ -151,7 +151,7 @@ TEST(Painter, HourDotsTakeNewColoursOverTheYellowDots) {
         ClockWindow f(w, 11880, 8595);
         f.random.values = RandomValues;
         f.At(9, 5, 7);
-        f.tick();
+        f.Tick();
         const auto punti = DotsOf(f.surface);
         ASSERT_EQ(punti.size(), 72u);
         for (int k = 0; k < 12; ++k) {
@@ -161,7 +161,7 @@ TEST(Painter, HourDotsTakeNewColoursOverTheYellowDots) {
         }
         EXPECT_EQ(f.random.calls, 36);
 
-        f.tick(); // the next tick draws fresh colours
+        f.Tick(); // the next tick draws fresh colours
         EXPECT_EQ(f.random.calls, 72);
     }
 }
@@ -181,7 +181,7 @@ TEST(Painter, LinesDrawnOverAtSeconds59And0) {
         for (const DrawnOver& c : cases) {
             ClockWindow f(w, 11880, 8595);
             f.At(c.ore, c.minuti, c.secondi);
-            f.tick();
+            f.Tick();
             char nome[32];
             std::snprintf(nome, sizeof nome, "%02d:%02d:%02d", c.ore, c.minuti, c.secondi);
             SCOPED_TRACE(nome);
@@ -227,8 +227,8 @@ TEST(Painter, CentresAndTips) {
     for (const Case& c : cases) {
         ClockWindow f(c.program, c.larghezza, c.altezza);
         f.At(9, 5, 7);
-        f.tick();
-        const CampiOrologio& k = f.tick.Campi();
+        f.Tick();
+        const CampiOrologio& k = f.clock.Campi();
         SCOPED_TRACE(std::to_string(c.larghezza) + " x " + std::to_string(c.altezza));
         EXPECT_EQ(k.CentroX, c.centroX);
         EXPECT_EQ(k.CentroY, c.centroY);

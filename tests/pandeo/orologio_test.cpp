@@ -68,6 +68,7 @@ TEST(Orologio, AFailureFromTheFirstStepIsToldAndEndsTheTick) {
     }
     EXPECT_EQ(f.form.Label2.Caption(), "Label2");
     EXPECT_EQ(f.svc.beeper.count, 0);
+    EXPECT_EQ(f.form.Surface().DrawWidth(), 1) << "the date comes before the clock's pen";
 }
 
 } // namespace
