@@ -3,7 +3,6 @@
 
 #include "alarm/modello_sveglia.h"
 #include "platform/pictures/pictures.h"
-#include "platform/runtime/failure.h"
 
 namespace allarme {
 
@@ -23,7 +22,9 @@ plat::LabelLayout Numerale(float left, float top, const char* caption) {
             .alignment = plat::Alignment::Centre};
 }
 
-DigitaleLayout Costruisci(const Costruzione& c) {
+} // namespace
+
+DigitaleLayout LayoutDigitale(const Costruzione& c) {
     return {
         .Finestra = {.caption = "Orologio Digitale.",
                      .clientWidth = 11880,
@@ -66,20 +67,6 @@ DigitaleLayout Costruisci(const Costruzione& c) {
                    .border = true,
                    .alignment = plat::Alignment::Centre},
     };
-}
-
-} // namespace
-
-const DigitaleLayout& LayoutDigitale(const Costruzione& c) {
-    if (&c == &Lumaria) {
-        static const DigitaleLayout lumaria = Costruisci(Lumaria);
-        return lumaria;
-    }
-    if (&c == &Dravino) {
-        static const DigitaleLayout dravino = Costruisci(Dravino);
-        return dravino;
-    }
-    plat::Raise(plat::ErrorCode::IndexOutOfRange);
 }
 
 } // namespace allarme

@@ -5,9 +5,9 @@
 #include "platform/forms/layout.h"
 
 // The window of the alarm clock and its controls as drawn, for one build. One struct holds
-// all of it, built once for each build on first use and never changed: the form's
-// constructor only makes each control from its entry, so the look is read in one place
-// and every Digitale of a build starts from the same table.
+// all of it, worked out from the build's data alone: the form's constructor only makes
+// each control from its entry, so the look is read in one place and every Digitale of a
+// build starts from the same table.
 namespace allarme {
 
 struct DigitaleLayout {
@@ -21,7 +21,8 @@ struct DigitaleLayout {
     plat::LabelLayout Label2;
 };
 
-// The table of Lumaria or of Dravino; any other build fails with IndexOutOfRange.
-const DigitaleLayout& LayoutDigitale(const Costruzione& c);
+// The table of a build: the window common to both, with the build's tick rate and the
+// column it puts where.
+DigitaleLayout LayoutDigitale(const Costruzione& c);
 
 } // namespace allarme

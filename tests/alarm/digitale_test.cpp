@@ -41,6 +41,17 @@ TEST(Digitale, EachBuildPutsItsColumnOnItsSideAndTicksAtItsRate) {
     }
 }
 
+TEST(Digitale, ABuildOfItsOwnGetsItsTableFromItsData) {
+    allarme::Costruzione altra = allarme::Dravino;
+    altra.Intervallo = 50;
+    altra.Lettura = {4000, 7800};
+    const allarme::DigitaleLayout l = allarme::LayoutDigitale(altra);
+    EXPECT_EQ(l.Timer1.interval, 50);
+    EXPECT_EQ(l.Label2.place.left, 4000);
+    EXPECT_EQ(l.Label2.place.top, 7800);
+    EXPECT_EQ(l.Label8.place.top, allarme::Dravino.Aiuto.top);
+}
+
 TEST_F(DigitaleTest, TheLoadPaintsTheWindowGreyAndHidesTheMessageBox) {
     EXPECT_FALSE(form->Text1.Visible());
     EXPECT_EQ(form->Surface().BackColor(), plat::PaletteColour(7));
