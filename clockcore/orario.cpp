@@ -4,7 +4,7 @@
 #include "platform/runtime/conversions.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstddef>
 
 namespace clockcore {
 
@@ -27,9 +27,15 @@ std::string TestoLettura(const Orario& o) {
 }
 
 std::string TestoOrario(const Orario& o) {
-    char testo[16];
-    std::snprintf(testo, sizeof testo, "%02d:%02d:%02d", static_cast<int>(o.Ore),
-                  static_cast<int>(o.Minuti), static_cast<int>(o.Secondi));
+    // Each part is a whole number from 0 to 59, so its two digits go straight into the
+    // pattern: the tick that names the clock runs no formatting for it.
+    std::string testo = "00:00:00";
+    const float parti[] = {o.Ore, o.Minuti, o.Secondi};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int n = static_cast<int>(parti[i]);
+        testo[3 * i] = static_cast<char>('0' + n / 10);
+        testo[3 * i + 1] = static_cast<char>('0' + n % 10);
+    }
     return testo;
 }
 

@@ -13,27 +13,29 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-TEST(ScomponiSecondi, HoursMinutesSecondsAndReadout) {
+TEST(ScomponiSecondi, HoursMinutesSecondsReadoutAndName) {
     struct Case {
         float secondi;
         Orario atteso;
         const char* lettura;
+        const char* nome; // as screen readers read the painted clock
     };
     const Case cases[] = {
-        {32707.0f, {9, 5, 7}, " 9. 5. 7"},
-        {32707.96f, {9, 5, 7}, " 9. 5. 7"}, // a fraction is dropped, never rounded up
-        {0.0f, {0, 0, 0}, " 0. 0. 0"},
-        {0.999f, {0, 0, 0}, " 0. 0. 0"},
-        {3599.9f, {0, 59, 59}, " 0. 59. 59"},
-        {3600.0f, {1, 0, 0}, " 1. 0. 0"},
-        {43200.0f, {12, 0, 0}, " 12. 0. 0"},
-        {86399.992f, {23, 59, 59}, " 23. 59. 59"}, // the last value below 86400
+        {32707.0f, {9, 5, 7}, " 9. 5. 7", "09:05:07"},
+        {32707.96f, {9, 5, 7}, " 9. 5. 7", "09:05:07"}, // a fraction is dropped, never rounded up
+        {0.0f, {0, 0, 0}, " 0. 0. 0", "00:00:00"},
+        {0.999f, {0, 0, 0}, " 0. 0. 0", "00:00:00"},
+        {3599.9f, {0, 59, 59}, " 0. 59. 59", "00:59:59"},
+        {3600.0f, {1, 0, 0}, " 1. 0. 0", "01:00:00"},
+        {43200.0f, {12, 0, 0}, " 12. 0. 0", "12:00:00"},
+        {86399.992f, {23, 59, 59}, " 23. 59. 59", "23:59:59"}, // the last value below 86400
     };
     for (const Case& c : cases) {
         const std::optional<Orario> o = ScomponiSecondi(c.secondi);
         ASSERT_TRUE(o) << c.secondi;
         EXPECT_EQ(*o, c.atteso) << c.secondi;
         EXPECT_EQ(TestoLettura(*o), c.lettura) << c.secondi;
+        EXPECT_EQ(TestoOrario(*o), c.nome) << c.secondi;
     }
 }
 
