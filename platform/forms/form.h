@@ -53,9 +53,8 @@ class Form : public RuledForm {
     Services& services() { return services_; }
 
     // What the handlers draw and print on. Setting its back colour fills the window with it.
-    // A subclass may put a watch in front of it.
-    virtual plat::Surface& Surface();
-    const plat::Surface& Surface() const;
+    plat::Surface& Surface() { return *surface_; }
+    const plat::Surface& Surface() const { return *surface_; }
 
     const FontSpec& Font() const;
     void SetFont(const FontSpec& wanted);
@@ -131,6 +130,8 @@ class Form : public RuledForm {
     std::vector<std::pair<int, Control*>> stackFromBottom_;
     // The window, the surface that draws on it and what the back end keeps for the form.
     std::unique_ptr<Parts> parts_;
+    // The surface among the parts, reached without a call at every drawing.
+    plat::Surface* surface_;
     bool windowTabStop_ = false;
     std::vector<KeyRoute> keyRoutes_;
     std::vector<SurfacePart*> surfaceParts_;

@@ -51,7 +51,7 @@ Form::Parts::Parts(Form& form, const FormLayout& layout)
 
 Form::Form(Services& services, FormLayout layout)
     : services_(services), layout_(std::move(layout)), rules_(*this, services),
-      parts_(std::make_unique<Parts>(*this, layout_)) {
+      parts_(std::make_unique<Parts>(*this, layout_)), surface_(&parts_->surface) {
     QWidget& w = parts_->window;
     w.setWindowTitle(QString::fromStdString(layout_.caption));
     w.setFont(MakeFont(layout_.font));
@@ -71,14 +71,6 @@ FormWidget& Form::window() {
 
 QWidget& detail::WidgetAccess::Of(Form& form) {
     return form.window();
-}
-
-plat::Surface& Form::Surface() {
-    return parts_->surface;
-}
-
-const plat::Surface& Form::Surface() const {
-    return parts_->surface;
 }
 
 const FontSpec& Form::Font() const {

@@ -34,6 +34,9 @@ struct WidgetAccess {
     static const QWidget& Of(const Control& control) { return *control.widget_->widget; }
     // What the back end keeps for the form: its window, surface, pictures and fits.
     static Form::Parts& Parts(Form& form);
+    // For tests that watch what a form's handlers draw: the form's handlers draw on
+    // `watch` from now on, which passes the calls on to the surface as it sees fit.
+    static void WatchSurface(Form& form, plat::Surface& watch) { form.surface_ = &watch; }
 };
 
 } // namespace detail

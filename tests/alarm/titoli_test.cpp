@@ -56,7 +56,10 @@ class ThroughSurface : public plat::Surface {
 // The alarm clock's window, watched as it prints and clears.
 class WatchedDigitale : public allarme::Digitale {
   public:
-    using Digitale::Digitale;
+    WatchedDigitale(plat::Services& services, const allarme::Costruzione& costruzione)
+        : Digitale(services, costruzione) {
+        plat::detail::WidgetAccess::WatchSurface(*this, watch_);
+    }
 
     struct Printed {
         std::string testo;
@@ -70,14 +73,11 @@ class WatchedDigitale : public allarme::Digitale {
     std::vector<std::size_t> pulizie; // how many characters had been printed at each clear
     std::function<void()> dopoOgniStampa;
 
-    plat::Surface& Surface() override { return watch_; }
-
   private:
     // What the window prints and clears, on its way to the window's own surface.
     class Watch : public ThroughSurface {
       public:
-        explicit Watch(WatchedDigitale& form)
-            : ThroughSurface(form.Digitale::Surface()), form_(form) {}
+        explicit Watch(WatchedDigitale& form) : ThroughSurface(form.Surface()), form_(form) {}
         void SetFontSize(float points) override {
             punti_ = points;
             ThroughSurface::SetFontSize(points);
@@ -107,7 +107,7 @@ class WatchedDigitale : public allarme::Digitale {
                                    .screen()
                                    ->grabWindow(support::WidgetOf(*this).winId())
                                    .toImage();
-        const int larghezza = support::PixelCut(Digitale::Surface().CurrentX());
+        const int larghezza = support::PixelCut(Surface().CurrentX());
         return support::CountNot(
             schermo.copy(0, 0, larghezza, 40).convertToFormat(QImage::Format_RGB32), Grey);
     }
