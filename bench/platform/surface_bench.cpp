@@ -5,8 +5,8 @@
 // count the instructions of one.
 #include "alarm/modello_sveglia.h"
 #include "clockcore/orologio_dipinto.h"
-#include "platform/qt/image_surface.h"
-#include "platform/qt/raster_types.h"
+#include "platform/qt_surface/image_surface.h"
+#include "platform/qt_surface/raster_types.h"
 #include "platform/raster/changed_tiles.h"
 #include "platform/runtime/conversions.h"
 #include "tests/support/recording_part.h"

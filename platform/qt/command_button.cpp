@@ -3,11 +3,11 @@
 
 #include "platform/forms/form.h"
 #include "platform/qt/button_face.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/form_parts.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/widget_access.h"
 #include "platform/qt/widget_looks.h"
+#include "platform/qt_surface/fonts.h"
 
 #include <QPainter>
 #include <QPushButton>

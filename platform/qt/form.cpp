@@ -7,11 +7,11 @@
 #include "platform/forms/surface_part.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/units.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/form_parts.h"
-#include "platform/qt/image_surface.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/widget_access.h"
+#include "platform/qt_surface/fonts.h"
+#include "platform/qt_surface/image_surface.h"
 #include "platform/runtime/failure.h"
 
 #include <QApplication>

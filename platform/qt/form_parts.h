@@ -4,8 +4,8 @@
 
 #include "platform/forms/form.h"
 #include "platform/qt/caption_fit.h"
-#include "platform/qt/image_surface.h"
 #include "platform/qt/pictures.h"
+#include "platform/qt_surface/image_surface.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

@@ -3,11 +3,11 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/units.h"
-#include "platform/qt/raster_types.h"
-#include "platform/qt/rasteriser.h"
-#include "platform/qt/repeated_painting.h"
 #include "platform/qt/widget_access.h"
 #include "platform/qt/widget_looks.h"
+#include "platform/qt_surface/raster_types.h"
+#include "platform/qt_surface/rasteriser.h"
+#include "platform/qt_surface/repeated_painting.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

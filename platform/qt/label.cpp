@@ -3,12 +3,12 @@
 
 #include "platform/forms/form.h"
 #include "platform/qt/caption_fit.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/form_parts.h"
 #include "platform/qt/pictures.h"
-#include "platform/qt/repeated_painting.h"
 #include "platform/qt/widget_access.h"
 #include "platform/qt/widget_looks.h"
+#include "platform/qt_surface/fonts.h"
+#include "platform/qt_surface/repeated_painting.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -3,10 +3,10 @@
 
 #include "platform/forms/form.h"
 #include "platform/qt/caption_fit.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/form_parts.h"
 #include "platform/qt/widget_access.h"
 #include "platform/qt/widget_looks.h"
+#include "platform/qt_surface/fonts.h"
 
 #include <QLineEdit>
 #include <QStyle>

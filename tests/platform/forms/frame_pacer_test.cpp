@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/frame_pacer.h"
+#include "platform/qt_surface/frame_pacer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // PrintText: where texts, numbers and TabTo leave the print position, and where the text
 // lands on the surface.
 #include "platform/forms/units.h"
-#include "platform/qt/fonts.h"
+#include "platform/qt_surface/fonts.h"
 #include "tests/support/forms_fixture.h"
 
 #include <QColor>

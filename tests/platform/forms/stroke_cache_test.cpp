@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cached spans of a stroke cover exactly the pixels Qt's rasteriser paints for it,
 // wherever the stroke stands.
-#include "platform/qt/raster_types.h"
-#include "platform/qt/rasteriser.h"
+#include "platform/qt_surface/raster_types.h"
+#include "platform/qt_surface/rasteriser.h"
 #include "platform/raster/stroke_cache.h"
 
 #include <QImage>

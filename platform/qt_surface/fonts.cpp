@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/fonts.h"
+#include "platform/qt_surface/fonts.h"
 
 #include "platform/forms/units.h"
 

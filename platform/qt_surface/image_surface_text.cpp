@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing on an image surface: the print font, the print position and the printed lines.
 #include "platform/forms/units.h"
-#include "platform/qt/image_surface_impl.h"
+#include "platform/qt_surface/image_surface_impl.h"
 #include "platform/runtime/conversions.h"
 
 #include <QFontMetricsF>

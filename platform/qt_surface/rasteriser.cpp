@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/rasteriser.h"
+#include "platform/qt_surface/rasteriser.h"
 
-#include "platform/qt/raster_types.h"
+#include "platform/qt_surface/raster_types.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,9 +3,9 @@
 // drawing of a tick reads and writes lie together at the front.
 #pragma once
 
-#include "platform/qt/fonts.h"
-#include "platform/qt/frame_pacer.h"
-#include "platform/qt/image_surface.h"
+#include "platform/qt_surface/fonts.h"
+#include "platform/qt_surface/frame_pacer.h"
+#include "platform/qt_surface/image_surface.h"
 #include "platform/raster/canvas.h"
 
 #include <QFont>

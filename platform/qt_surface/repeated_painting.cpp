@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/repeated_painting.h"
+#include "platform/qt_surface/repeated_painting.h"
 
-#include "platform/qt/raster_types.h"
+#include "platform/qt_surface/raster_types.h"
 
 #include <QPaintEngine>
 #include <QPainter>

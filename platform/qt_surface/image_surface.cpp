@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/units.h"
-#include "platform/qt/image_surface_impl.h"
-#include "platform/qt/raster_types.h"
-#include "platform/qt/rasteriser.h"
+#include "platform/qt_surface/image_surface_impl.h"
+#include "platform/qt_surface/raster_types.h"
+#include "platform/qt_surface/rasteriser.h"
 
 #include <QGuiApplication>
 #include <QPaintEngine>
