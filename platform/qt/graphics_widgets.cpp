@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms/graphics.h"
-
 #include "platform/forms/form.h"
+#include "platform/forms/graphics.h"
 #include "platform/forms/units.h"
 #include "platform/qt/widget_access.h"
 #include "platform/qt/widget_looks.h"

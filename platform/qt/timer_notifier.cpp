@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms/timer.h"
-
 #include "platform/forms/form.h"
+#include "platform/forms/timer.h"
 
 #include <QSocketNotifier>
 #include <cstdint>

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms/form.h"
-
 #include "platform/desktop/program_icon.h"
 #include "platform/desktop/x11_window.h"
 #include "platform/forms/control.h"
+#include "platform/forms/form.h"
 #include "platform/forms/surface_part.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/units.h"

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms/program.h"
-
 #include "platform/desktop/desktop_notifier.h"
 #include "platform/desktop/display_check.h"
 #include "platform/desktop/program_icon.h"
@@ -9,6 +7,7 @@
 #include "platform/desktop/theme_beeper.h"
 #include "platform/desktop/timedated_clock.h"
 #include "platform/desktop/x11_window.h"
+#include "platform/forms/program.h"
 #include "platform/qt/end_signals.h"
 #include "platform/qt/qt_services.h"
 #include "platform/runtime/lcg_random.h"

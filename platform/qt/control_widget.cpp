@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/control.h"
-
 #include "platform/forms/form.h"
 #include "platform/forms/units.h"
 #include "platform/qt/widget_access.h"

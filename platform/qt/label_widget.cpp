@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms/label.h"
-
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/form_parts.h"
 #include "platform/qt/pictures.h"

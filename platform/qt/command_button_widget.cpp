@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/command_button.h"
-
 #include "platform/forms/form.h"
 #include "platform/qt/button_face.h"
 #include "platform/qt/form_parts.h"
