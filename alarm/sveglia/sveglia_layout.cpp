@@ -30,13 +30,20 @@ SvegliaLayout Costruisci() {
                 .font = Grande(),
                 .foreColor = {0, 0, 128},
                 .alignment = plat::Alignment::Centre},
-        .Basta = {.place = {1950, 2280, 1500, 495},
+        .Basta = {.place = {1050, 2280, 1500, 495},
                   .caption = "&Basta",
                   .font = plat::FontSpec{.name = "MS Sans Serif", .size = 9.75f, .bold = true},
                   .isDefault = true,
                   .cancel = true,
                   .tabIndex = 0},
+        .Rimanda = {.place = {2850, 2280, 1500, 495},
+                    .caption = "&Rimanda",
+                    .font = plat::FontSpec{.name = "MS Sans Serif", .size = 9.75f, .bold = true},
+                    .tabIndex = 1},
         .Suono = {.interval = 1000, .enabled = false},
+        .Rimando = {.interval = 10 * 60 * 1000, .enabled = false},
+        .Limite = {.interval = 5 * 60 * 1000, .enabled = false},
+        .Avviso = {.interval = 60 * 1000, .enabled = false},
     };
 }
 

@@ -13,7 +13,11 @@ struct SvegliaLayout {
     plat::LabelLayout Richiamo; // "Sveglia!"
     plat::LabelLayout Ora;      // the time it rang
     plat::ButtonLayout Basta;
+    plat::ButtonLayout Rimanda;
     plat::TimerLayout Suono;
+    plat::TimerLayout Rimando; // put off for ten minutes
+    plat::TimerLayout Limite;  // rings for five minutes at most
+    plat::TimerLayout Avviso;  // a notification closed comes back after a minute
 };
 
 const SvegliaLayout& LayoutSveglia();

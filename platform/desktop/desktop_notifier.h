@@ -6,14 +6,15 @@
 #include <QDBusConnection>
 #include <QDBusPendingCall>
 #include <QObject>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace plat {
 
-// A critical notification through the desktop's notification server on the session bus.
-// No call waits for the server: the notification's number arrives when it arrives. Only
-// the server itself may pick the action: the same signal from any other client on the bus
-// is not heard.
+// Notifications through the desktop's notification server on the session bus. No call
+// waits for the server: a notification's number arrives when it arrives. Only the server
+// itself is heard: the same signals from any other client on the bus are not.
 class DesktopNotifier : public QObject, public Notifier {
     Q_OBJECT
 
@@ -22,8 +23,7 @@ class DesktopNotifier : public QObject, public Notifier {
     DesktopNotifier() = default;
     explicit DesktopNotifier(QDBusConnection bus) : bus_(std::move(bus)) {}
 
-    void Notify(const std::string& summary, const std::string& body, const std::string& action,
-                std::function<void()> chosen) override;
+    void Notify(Notice notice) override;
     void Withdraw() override;
     // As the program ends: withdraws the notification and waits, a moment at most, until
     // the server has heard it.
@@ -31,17 +31,32 @@ class DesktopNotifier : public QObject, public Notifier {
 
   private slots:
     void ActionInvoked(uint id, const QString& key);
+    void ActivationToken(uint id, const QString& token);
+    void NotificationClosed(uint id, uint reason);
 
   private:
+    // A notification as asked for; its number comes with the server's answer.
+    struct Sent {
+        QDBusPendingCall call;
+        Notice notice;
+        QString activationToken;
+        bool closed = false;
+    };
+
     QDBusConnection& Bus();
-    uint Id() const;
-    void Close(uint id);
+    void Listen();
+    static uint Id(const Sent& sent);
+    // Whether the server's signal is about the notification shown now.
+    bool Shown(uint id) const;
+    void Close(const std::shared_ptr<Sent>& sent);
+    void SendClose(Sent& sent);
 
     std::optional<QDBusConnection> bus_;
-    std::optional<QDBusPendingCall> notify_;
-    std::optional<QDBusPendingCall> close_;
-    std::function<void()> chosen_;
-    bool withdrawn_ = false;
+    bool listening_ = false;
+    std::shared_ptr<Sent> shown_;
+    // Withdrawn before their number came: closed as soon as it does.
+    std::vector<std::shared_ptr<Sent>> leaving_;
+    std::vector<QDBusPendingCall> closes_;
 };
 
 } // namespace plat

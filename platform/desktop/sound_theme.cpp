@@ -2,6 +2,7 @@
 #include "platform/desktop/sound_theme.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QThread>
 #include <canberra.h>
 
@@ -50,10 +51,17 @@ struct SoundTheme::Parts {
             context = nullptr;
             return false;
         }
-        const std::string name = QCoreApplication::applicationName().toStdString();
+        // Volume controls show the program by its name as its menu entry has it and its
+        // icon, and match it to its menu entry by the desktop id, which names the icon too.
+        QString name = QCoreApplication::applicationName();
+        if (!name.isEmpty())
+            name[0] = name[0].toUpper();
+        const std::string readable = name.toStdString();
+        const std::string id = QGuiApplication::desktopFileName().toStdString();
         if (ca_context_set_driver(context, "pulse") < 0 ||
-            ca_context_change_props(context, CA_PROP_APPLICATION_NAME, name.c_str(),
-                                    CA_PROP_APPLICATION_ID, name.c_str(), nullptr) < 0 ||
+            ca_context_change_props(context, CA_PROP_APPLICATION_NAME, readable.c_str(),
+                                    CA_PROP_APPLICATION_ID, id.c_str(),
+                                    CA_PROP_APPLICATION_ICON_NAME, id.c_str(), nullptr) < 0 ||
             ca_context_open(context) < 0) {
             ca_context_destroy(context);
             context = nullptr;
@@ -61,7 +69,8 @@ struct SoundTheme::Parts {
         return context != nullptr;
     }
 
-    void Play(std::uint32_t id, const std::string& event, std::function<void(Outcome)> done) {
+    void Play(std::uint32_t id, const std::string& event, std::function<void(Outcome)> done,
+              Role role) {
         if (!Open()) {
             Tell(&home, std::move(done), Outcome::Unheard);
             return;
@@ -69,6 +78,12 @@ struct SoundTheme::Parts {
         ca_proplist* props = nullptr;
         ca_proplist_create(&props);
         ca_proplist_sets(props, CA_PROP_EVENT_ID, event.c_str());
+        // Without a role the sound library plays every sound as an event, whose volume the
+        // desktop's alert sounds setting turns down. The servers name no role for alarms;
+        // one of its own keeps the alarm's volume apart from the alert sounds', under a
+        // name that says what it is.
+        if (role == Role::Alarm)
+            ca_proplist_sets(props, CA_PROP_MEDIA_ROLE, "alarm");
         auto request = std::make_unique<Request>(Request{&home, std::move(done)});
         if (ca_context_play_full(context, id, props, Finished, request.get()) < 0)
             Tell(&home, std::move(request->done), Outcome::Unheard);
@@ -98,12 +113,12 @@ SoundTheme::~SoundTheme() {
     parts_->thread.wait();
 }
 
-void SoundTheme::Play(std::uint32_t id, const std::string& event,
-                      std::function<void(Outcome)> done) {
+void SoundTheme::Play(std::uint32_t id, const std::string& event, std::function<void(Outcome)> done,
+                      Role role) {
     QMetaObject::invokeMethod(
         &parts_->worker,
-        [p = parts_.get(), id, event, done = std::move(done)]() mutable {
-            p->Play(id, event, std::move(done));
+        [p = parts_.get(), id, event, done = std::move(done), role]() mutable {
+            p->Play(id, event, std::move(done), role);
         },
         Qt::QueuedConnection);
 }

@@ -25,9 +25,14 @@ class SoundTheme {
     SoundTheme(const SoundTheme&) = delete;
     SoundTheme& operator=(const SoundTheme&) = delete;
 
+    // What the sound is to the sound server, which keeps a volume for each: an event's
+    // sound (the desktop's alert sounds), or an alarm that calls for the user.
+    enum class Role { Event, Alarm };
+
     // Plays the theme's sound for the event once; `done` runs on the program's thread with
     // what became of it. Sounds played under one id are stopped together.
-    void Play(std::uint32_t id, const std::string& event, std::function<void(Outcome)> done);
+    void Play(std::uint32_t id, const std::string& event, std::function<void(Outcome)> done,
+              Role role = Role::Event);
     void Stop(std::uint32_t id);
 
   private:

@@ -19,17 +19,20 @@ void ThemeAlarmSound::Stop() {
 }
 
 void ThemeAlarmSound::PlayOnce() {
-    theme_.Play(AlarmClockSound, "alarm-clock-elapsed", [this](SoundTheme::Outcome outcome) {
-        if (!ringing_)
-            return;
-        if (outcome == SoundTheme::Outcome::Played) {
-            PlayOnce();
-        } else if (outcome == SoundTheme::Outcome::Unheard) {
-            ringing_ = false;
-            if (unheard_)
-                unheard_();
-        }
-    });
+    theme_.Play(
+        AlarmClockSound, "alarm-clock-elapsed",
+        [this](SoundTheme::Outcome outcome) {
+            if (!ringing_)
+                return;
+            if (outcome == SoundTheme::Outcome::Played) {
+                PlayOnce();
+            } else if (outcome == SoundTheme::Outcome::Unheard) {
+                ringing_ = false;
+                if (unheard_)
+                    unheard_();
+            }
+        },
+        SoundTheme::Role::Alarm);
 }
 
 } // namespace plat

@@ -43,6 +43,10 @@ class Form : public RuledForm {
     // Calls the user to the window: raises it, asks for it to become the active window and,
     // until it is, marks it as asking for attention (the urgency hint where there is one).
     void CallAttention();
+    // Takes the window off the screen and into the task bar, the form staying loaded with
+    // its timers running; where no window manager runs, and so no task bar, the window is
+    // hidden. Show brings it back.
+    void Minimise();
     // Moves the window, in twips; harmless on a maximised window.
     void Move(float left, float top);
     // Closes the window: unloads it and stops its timers. The next Show loads it anew,

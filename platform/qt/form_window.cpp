@@ -180,6 +180,7 @@ void WindowSurface::FillWindowBackground() {
 
 void Form::ShowWindow() {
     QWidget& w = window();
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
     parts_->surface.FillWindowBackground();
     QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     for (Control* c : windowed_)
@@ -261,6 +262,14 @@ void Form::CallAttention() {
     SetFocus();
     // The window manager may refuse the activation; the alert stays until it is granted.
     QApplication::alert(&window());
+}
+
+void Form::Minimise() {
+    QWidget& w = window();
+    if (detail::X11WithoutWindowManager())
+        w.hide();
+    else
+        w.showMinimized();
 }
 
 void Form::Move(float left, float top) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace plat {
 
@@ -80,14 +81,30 @@ class AlarmSound {
     virtual void Stop() = 0;
 };
 
-// A notification on the desktop that calls for the user, with one action.
+// A notification on the desktop that calls for the user.
 class Notifier {
   public:
+    struct Action {
+        std::string caption;
+        std::function<void()> chosen;
+    };
+    struct Notice {
+        std::string summary, body;
+        // Urgent: over everything else, and kept until withdrawn; otherwise the server's
+        // ordinary notice, which it may put away in its list.
+        bool urgent = true;
+        std::vector<Action> actions; // the buttons on it, captions unlike in lower case
+        // The user clicked the notice itself; the program's window may be brought forward
+        // from here, where the desktop lets only the program that was clicked do that.
+        std::function<void()> opened;
+        // The user (or the server) closed it; not when it is withdrawn or replaced.
+        std::function<void()> closed;
+    };
     virtual ~Notifier() = default;
-    // Shows the notification; `chosen` runs on the program's thread when the user picks the
-    // action on it. Without a notification server nothing shows and nothing runs.
-    virtual void Notify(const std::string& summary, const std::string& body,
-                        const std::string& action, std::function<void()> chosen) = 0;
+    // Shows the notice in place of the one shown, if any. Each function given runs on the
+    // program's thread, and only for the notice shown last. Without a notification server
+    // nothing shows and nothing runs.
+    virtual void Notify(Notice notice) = 0;
     // Takes it away again.
     virtual void Withdraw() = 0;
 };
@@ -163,10 +180,7 @@ class Services {
 
     void StartAlarmSound(std::function<void()> unheard) { alarmSound_.Start(std::move(unheard)); }
     void StopAlarmSound() { alarmSound_.Stop(); }
-    void Notify(const std::string& summary, const std::string& body, const std::string& action,
-                std::function<void()> chosen) {
-        notifier_.Notify(summary, body, action, std::move(chosen));
-    }
+    void Notify(Notifier::Notice notice) { notifier_.Notify(std::move(notice)); }
     void WithdrawNotification() { notifier_.Withdraw(); }
 
     std::int16_t YieldEvents() { return events_.Yield(); }

@@ -91,13 +91,23 @@ QStringList PrivateSessionBus::NotificationCalls(const QString& method) const {
     return calls;
 }
 
-bool PrivateSessionBus::ServerInvokesAction(uint id, const QString& key) {
+bool PrivateSessionBus::ServerSignals(const QString& name, const QString& signature,
+                                      const QVariantList& args) {
     QDBusMessage signal = QDBusMessage::createMethodCall(
         Notifications, QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
-    signal << Notifications << QStringLiteral("ActionInvoked") << QStringLiteral("us")
-           << QVariantList{QVariant::fromValue(id), key};
+    signal << Notifications << name << signature << args;
     return Connection().call(signal).type() == QDBusMessage::ReplyMessage;
+}
+
+bool PrivateSessionBus::ServerInvokesAction(uint id, const QString& key) {
+    return ServerSignals(QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                         {QVariant::fromValue(id), key});
+}
+
+bool PrivateSessionBus::ServerClosesNotification(uint id, uint reason) {
+    return ServerSignals(QStringLiteral("NotificationClosed"), QStringLiteral("uu"),
+                         {QVariant::fromValue(id), QVariant::fromValue(reason)});
 }
 
 bool PrivateSessionBus::StartMonitor() {

@@ -28,6 +28,9 @@ class PrivateSessionBus : public support::PrivateServer {
     QStringList NotificationCalls(const QString& method) const;
     // The notification server says that the user picked an action on a notification.
     bool ServerInvokesAction(uint id, const QString& key);
+    // The notification server says that a notification went: closed by the user (reason
+    // 2), expired (1).
+    bool ServerClosesNotification(uint id, uint reason);
 
     // Starts a monitor of the Notify calls on the bus; Monitored() is what it saw, each
     // argument with its type.
@@ -35,6 +38,8 @@ class PrivateSessionBus : public support::PrivateServer {
     QString Monitored();
 
   private:
+    bool ServerSignals(const QString& name, const QString& signature, const QVariantList& args);
+
     QString address_;
     QProcess* bus_ = nullptr;
     QProcess* server_ = nullptr;
