@@ -44,13 +44,14 @@ struct Alarm {
     }
 };
 
-TEST(Notification, OneCriticalNotificationWithTheTimeAndABastaAction) {
+TEST(Notification, OneCriticalNotificationWithTheTimeAndItsActions) {
     Alarm a;
     ASSERT_TRUE(a.Start(true));
     const std::string notify = a.Calls("Notify").value(0).toStdString();
     EXPECT_TRUE(a.Calls("Notify").value(0).contains(QRegularExpression(
         QStringLiteral("^Notify \"sveglia\" 0 \"[^\"]*\" \"Sveglia!\" \"\\d\\d:\\d\\d:\\d\\d\" "
-                       "\\[\"basta\", \"Basta\"\\] \\{.*\"urgency\": 2.*\\} 0$"))))
+                       "\\[\"default\", \"Sveglia!\", \"basta\", \"Basta\", \"rimanda\", "
+                       "\"Rimanda\"\\] \\{.*\"urgency\": 2.*\\} 0$"))))
         << notify;
     // Critical is the byte 2, which the server's log cannot tell from a number.
     Eventually([&] { return a.bus.Monitored().contains(QStringLiteral("urgency")); });

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the real programs sound like on a sound server of the test's own: the alarm program
-// rings until Basta and is silent after it; the wall clock's beep is heard.
+// rings until Basta, or a signal, ends it and is silent after it, as an alarm of its own
+// that volume controls match to its menu entry; the wall clock's beep is heard, as an
+// event.
+#include "tests/support/eventually.h"
 #include "tests/support/sound_server.h"
 #include "tests/support/xsession.h"
 
+#include <QProcess>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +30,26 @@ class Sound : public ::testing::Test {
         x.SetEnvironment(QStringLiteral("PULSE_SERVER"), server.Address());
         x.SetEnvironment(QStringLiteral("XDG_CACHE_HOME"), server.ClientCache());
         ASSERT_TRUE(server.StartRecording());
+    }
+
+    // The properties of the first stream that plays with this role, as the server lists
+    // them; empty when none played within a generous while.
+    QString StreamWithRole(const QString& role) {
+        QString found;
+        support::Eventually([&] {
+            QProcess pactl;
+            pactl.setProcessEnvironment(support::SoundClientEnvironment(server.Address()));
+            pactl.start(QStringLiteral("pactl"),
+                        {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+            pactl.waitForFinished(10000);
+            for (const QString& input : QString::fromUtf8(pactl.readAllStandardOutput())
+                                            .split(QStringLiteral("Sink Input #")))
+                if (input.contains(QStringLiteral("media.role = \"%1\"").arg(role)))
+                    found = input;
+            server.Record(0);
+            return !found.isEmpty();
+        });
+        return found;
     }
 };
 
@@ -47,11 +73,45 @@ TEST_F(Sound, SvegliaRingsUntilBastaThenTheNextSecondIsSilent) {
     EXPECT_LT(server.Rms(basta + 0.25, basta + 1.25), Silent);
 }
 
+TEST_F(Sound, SvegliaIsSilentOnceASignalEndsIt) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        ASSERT_FALSE(x.Open(QStringLiteral(SVEGLIA_PATH), QStringLiteral("^Sveglia$")).isEmpty());
+        const double shown = server.Recorded();
+        server.Record(2000);
+        EXPECT_GT(server.Rms(shown, shown + 2), Loud);
+        const double ended = server.Recorded();
+        ASSERT_EQ(::kill(static_cast<pid_t>(x.ProgramPid()), signal), 0);
+        ASSERT_TRUE(x.WaitForProgramEnd(15000));
+        EXPECT_EQ(x.ProgramExitCode(), 0);
+        while (server.Recorded() < ended + 2.5)
+            server.Record(100);
+        EXPECT_LT(server.Rms(ended + 1, ended + 2.5), Silent);
+    }
+}
+
+// Its menu entry's id, name and icon, and a role of its own: turning the alert sounds down
+// leaves the alarm as loud as it was.
+TEST_F(Sound, SvegliasStreamIsAnAlarmNamedAsItsMenuEntry) {
+    ASSERT_FALSE(x.Open(QStringLiteral(SVEGLIA_PATH), QStringLiteral("^Sveglia$")).isEmpty());
+    const QString stream = StreamWithRole(QStringLiteral("alarm"));
+    ASSERT_FALSE(stream.isEmpty()) << "no stream plays as an alarm";
+    EXPECT_TRUE(stream.contains(QStringLiteral("application.id = \"it.orologeria.sveglia\"")))
+        << stream.toStdString();
+    EXPECT_TRUE(stream.contains(QStringLiteral("application.name = \"Sveglia\"")));
+    EXPECT_TRUE(
+        stream.contains(QStringLiteral("application.icon_name = \"it.orologeria.sveglia\"")));
+}
+
 TEST_F(Sound, VelmosBeepIsHeard) {
     ASSERT_FALSE(x.Open(QStringLiteral(VELMO_PATH), QStringLiteral("^Orologio$")).isEmpty());
     const double shown = server.Recorded();
     server.Record(3000);
     EXPECT_GT(server.Rms(shown, shown + 3), Loud);
+    // An alert sound of the desktop's, named as its own menu entry.
+    const QString stream = StreamWithRole(QStringLiteral("event"));
+    EXPECT_TRUE(stream.contains(QStringLiteral("application.id = \"it.orologeria.velmo\"")))
+        << stream.toStdString();
 }
 
 } // namespace
