@@ -110,6 +110,11 @@ bool PrivateSessionBus::ServerClosesNotification(uint id, uint reason) {
                          {QVariant::fromValue(id), QVariant::fromValue(reason)});
 }
 
+bool PrivateSessionBus::ServerHandsActivationToken(uint id, const QString& token) {
+    return ServerSignals(QStringLiteral("ActivationToken"), QStringLiteral("us"),
+                         {QVariant::fromValue(id), token});
+}
+
 bool PrivateSessionBus::StartMonitor() {
     monitor_ = &NewProcess();
     monitor_->start(QStringLiteral("dbus-monitor"),

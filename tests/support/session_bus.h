@@ -31,6 +31,9 @@ class PrivateSessionBus : public support::PrivateServer {
     // The notification server says that a notification went: closed by the user (reason
     // 2), expired (1).
     bool ServerClosesNotification(uint id, uint reason);
+    // The notification server hands over the token that lets the program bring a window
+    // forward, as it does before it tells a click on the notification.
+    bool ServerHandsActivationToken(uint id, const QString& token);
 
     // Starts a monitor of the Notify calls on the bus; Monitored() is what it saw, each
     // argument with its type.
