@@ -4,6 +4,7 @@
 #include "buffer.h"
 #include "platform/raster/canvas.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,24 +116,46 @@ TEST_F(CanvasTest, AClearWipesWhatWasDrawnAndSendsOnlyThat) {
 }
 
 // A dot drawn at every tick over pixels that hold it is not looked at again; whatever
-// covers it in the meantime brings it back at the next tick.
+// covers it in the meantime, drawn at another place in the batch or otherwise, brings it
+// back at the next tick.
 TEST_F(CanvasTest, ADotDrawnAtEveryTickComesBackOverWhatCoveredIt) {
-    const auto tick = [&] {
-        canvas.Dot({30, 30}, 10, Red, Back);
-        Changed();
+    const auto dot = [&] { canvas.Dot({30, 30}, 10, Red, Back); };
+    struct Case {
+        const char* what;
+        std::function<void()> cover;
     };
-    tick();
+    const Case cases[] = {
+        {"a stroke in the back colour",
+         [&] {
+             canvas.Stroke({0, 30}, {60, 30}, 1, Back, Back);
+         }},
+        {"a dot of another width",
+         [&] {
+             canvas.Dot({30, 30}, 14, Green, Back);
+         }},
+        {"a painter's drawing",
+         [&] {
+             canvas.Touching(Rect(28, 28, 4, 4), Back);
+             pixels.Fill(Rect(28, 28, 4, 4), Black);
+         }},
+        {"a clear", [&] { canvas.ClearDrawn(Back); }},
+    };
+    dot();
+    Changed();
     const int whole = pixels.Count(Red);
     ASSERT_GT(whole, 60);
-    tick();
-    canvas.Stroke({0, 30}, {60, 30}, 1, Back, Back);
-    canvas.ApplyFills(); // a batch of its own
-    tick();
-    EXPECT_EQ(pixels.Count(Red), whole) << "after a stroke over it";
-    canvas.Touching(Rect(28, 28, 4, 4), Back);
-    pixels.Fill(Rect(28, 28, 4, 4), Black);
-    tick();
-    EXPECT_EQ(pixels.Count(Red), whole) << "after a painter's drawing over it";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dot();
+        Changed();
+        dot();
+        c.cover();
+        Changed();
+        ASSERT_LT(pixels.Count(Red), whole) << "covered";
+        dot();
+        Changed();
+        EXPECT_EQ(pixels.Count(Red), whole);
+    }
 }
 
 TEST_F(CanvasTest, TheWindowShowsUnwrittenPixelsInTheBackColourWhateverTheWayShown) {
