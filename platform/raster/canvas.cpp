@@ -36,13 +36,14 @@ void Canvas::Blanked() {
 
 void Canvas::ClearDrawn(std::uint32_t back) {
     ApplyFills();
-    const Pixels pixels = pixels_;
+    std::uint32_t* const bits = pixels_.bits;
+    const std::ptrdiff_t stride = pixels_.stride;
     // Pixels that already show the back colour keep what they hold, so that they do not
     // count as changed.
-    for (const Rect& tile : changed_.TakeDrawn(pixels)) {
+    for (const Rect& tile : changed_.TakeDrawn(pixels_)) {
         held_.Written(tile);
         for (int y = tile.Top(); y <= tile.Bottom(); ++y) {
-            std::uint32_t* line = pixels.Row(y);
+            std::uint32_t* line = bits + y * stride;
             std::replace_if(
                 line + tile.Left(), line + tile.Right() + 1,
                 [back](std::uint32_t p) { return p != back; }, 0u);

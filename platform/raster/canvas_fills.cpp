@@ -56,8 +56,11 @@ void Canvas::ForgetShapes() {
 
 void Canvas::DrawFills() {
     const std::vector<FillQueue::Fill>& fills = fills_.Fills();
-    const Pixels image = pixels_;
-    const int width = image.size.width, height = image.size.height;
+    // The view's bits and stride as they are: the view itself goes to the tiles, and the
+    // rows are found without reading it again.
+    std::uint32_t* const bits = pixels_.bits;
+    const std::ptrdiff_t stride = pixels_.stride;
+    const int width = pixels_.size.width, height = pixels_.size.height;
     for (std::size_t i = 0; i < fills.size(); ++i) {
         const FillQueue::Fill& f = fills[i];
         if (f.covered)
@@ -78,7 +81,7 @@ void Canvas::DrawFills() {
                 if (y < 0 || y >= height || end <= first)
                     return false;
             }
-            line = image.Row(y);
+            line = bits + y * stride;
             return true;
         };
         // A row that already holds the colour is left alone, so its tiles need no comparing.
@@ -142,7 +145,7 @@ void Canvas::DrawFills() {
                     left = std::min(left, first);
                     right = std::max(right, end - 1);
                 } else {
-                    changed_.TouchRow(image, y, first, end);
+                    changed_.TouchRow(pixels_, y, first, end);
                 }
                 held_.WrittenRow(y, first, end);
                 std::fill(line + first, line + end, pixel);
