@@ -73,20 +73,17 @@ bool ShowsTheTime(const QImage& shot, const allarme::Costruzione& c, const QDate
     return false;
 }
 
-// The same on screenshots taken now, a few times over: on a loaded machine a readout may
-// reach the screen late.
+// The same on screenshots taken from now on, until one shows it: on a loaded machine a
+// readout may reach the screen late.
 bool ScreenShowsTheTime(support::XSession& x, const allarme::Costruzione& c,
                         QImage* shot = nullptr) {
-    for (int volta = 0; volta < 3; ++volta) {
+    return support::Eventually([&] {
         const QDateTime prima = QDateTime::currentDateTime();
         const QImage schermo = x.Screenshot();
         if (shot)
             *shot = schermo;
-        if (ShowsTheTime(schermo, c, prima, QDateTime::currentDateTime()))
-            return true;
-        support::Pause(300);
-    }
-    return false;
+        return ShowsTheTime(schermo, c, prima, QDateTime::currentDateTime());
+    });
 }
 
 // The share of points from `da` to `a` (fractions of the hand) that show the colour.
@@ -119,7 +116,7 @@ bool HandsAt(const QImage& shot, QTime t) {
 // A visible window of one program (its instance name, the program's file name) with this
 // title, waiting up to ms.
 QString FindWindow(support::XSession& x, const QString& classe, const QString& titolo,
-                   int ms = 5000) {
+                   int ms = 30000) {
     QElapsedTimer t;
     t.start();
     do {
@@ -140,11 +137,8 @@ class AlarmGui : public ::testing::Test {
   protected:
     support::XSession x;
 
-    void Start(const QString& percorso) {
-        ASSERT_FALSE(x.Open(percorso, WindowTitle).isEmpty());
-        support::Pause(500);
-    }
-    QString WindowOf(const QString& classe, const QString& titolo, int ms = 5000) {
+    void Start(const QString& percorso) { ASSERT_FALSE(x.Open(percorso, WindowTitle).isEmpty()); }
+    QString WindowOf(const QString& classe, const QString& titolo, int ms = 30000) {
         return FindWindow(x, classe, titolo, ms);
     }
 };
@@ -156,18 +150,12 @@ TEST(AlarmGuiBuilds, OpenMaximisedShowingTheTimeOnTheirSide) {
         const QString id = x.Open(p->percorso, WindowTitle);
         ASSERT_FALSE(id.isEmpty());
         EXPECT_EQ(x.WindowGeometry(id), QRect(0, 0, 1920, 1080));
-        support::Pause(1200);
-        QImage shot;
-        EXPECT_TRUE(ScreenShowsTheTime(x, p->costruzione, &shot));
+        EXPECT_TRUE(ScreenShowsTheTime(x, p->costruzione));
         if (&p->costruzione == &allarme::Dravino) {
             // Lumaria's face shows only for a moment between passes of the credits.
-            bool lancette = HandsAt(shot, QTime::currentTime());
-            for (int volta = 0; volta < 3 && !lancette; ++volta) {
-                support::Pause(700);
-                shot = x.Screenshot();
-                lancette = HandsAt(shot, QTime::currentTime());
-            }
-            EXPECT_TRUE(lancette);
+            EXPECT_TRUE(x.WaitForScreen([](const QImage& shot) {
+                return HandsAt(shot, QTime::currentTime());
+            })) << "the hands of the time";
         }
     }
 }
@@ -196,12 +184,8 @@ TEST(AlarmGuiLooks, RintoccoFitsItsLabel) {
         // Under load the screen may lag a moment behind the window: look again until the
         // caption is drawn whole or the time is up.
         QImage shot;
-        support::Eventually(
-            [&] {
-                shot = x.Screenshot();
-                return conta(shot, rintocco) > 100 && tagliata(shot) == 0;
-            },
-            5000);
+        x.WaitForScreen(
+            [&](const QImage& s) { return conta(s, rintocco) > 100 && tagliata(s) == 0; }, &shot);
         shot.save(QStringLiteral(SCREENSHOTS "/look-gui-") + QLatin1String(p->costruzione.Nome) +
                   QStringLiteral("-rintocco.png"));
         ASSERT_GT(conta(shot, rintocco), 100) << "the caption in its label";
@@ -226,12 +210,16 @@ TEST_F(AlarmGui, LumariasCreditsAppearCharacterByCharacter) {
                     return colonna;
         return -1;
     };
+    // The credits print their line again at every pass: both are seen within a few.
     bool parziale = false, intera = false;
-    for (int i = 0; i < 30 && !(parziale && intera); ++i) {
-        const int fine = fineRiga(x.Screenshot());
-        parziale = parziale || (fine > 20 && fine < 280);
-        intera = intera || fine >= 280;
-    }
+    x.WaitForScreen(
+        [&](const QImage& shot) {
+            const int fine = fineRiga(shot);
+            parziale = parziale || (fine > 20 && fine < 280);
+            intera = intera || fine >= 280;
+            return parziale && intera;
+        },
+        nullptr, 60000);
     EXPECT_TRUE(parziale) << "the line is only ever seen whole: it is not shown as printed";
     EXPECT_TRUE(intera);
 }
@@ -258,7 +246,7 @@ bool SetAlarm(support::XSession& x, const QString& classe, const QString& rispos
     x.Key(QStringLiteral("ctrl+a")); // over the last answer, which the question offers
     x.Type(risposta);
     x.Key(QStringLiteral("Return"));
-    return x.WaitForNoWindow(QStringLiteral("^Sveglia$"), 15000);
+    return x.WaitForNoWindow(QStringLiteral("^Sveglia$"));
 }
 
 TEST_F(AlarmGui, ATimeTypedAFewSecondsAheadStartsSvegliaAtIt) {
@@ -268,10 +256,8 @@ TEST_F(AlarmGui, ATimeTypedAFewSecondsAheadStartsSvegliaAtIt) {
     const QString sveglia = WindowOf(QStringLiteral("^sveglia$"), QStringLiteral("Sveglia"), 60000);
     ASSERT_FALSE(sveglia.isEmpty());
     EXPECT_GE(QDateTime::currentDateTime().addSecs(1), quando) << "it rang before its time";
-    const int pid = x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), sveglia})
-                        .trimmed()
-                        .toInt();
-    x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), sveglia});
+    const auto pid = static_cast<pid_t>(x.WindowPid(sveglia));
+    x.Focus(sveglia);
     x.Key(QStringLiteral("Escape"));
     EXPECT_TRUE(x.WaitForNoWindow(QStringLiteral("^Sveglia$")));
     if (pid > 0)
@@ -325,7 +311,7 @@ TEST_F(AlarmGui, RintoccoWithoutTheWallClockShowsWhyAndTheClockRunsOn) {
     x.Click(400, 24);
     const QString box = WindowOf(QStringLiteral("^dravino$"), QStringLiteral("dravino"));
     ASSERT_FALSE(box.isEmpty());
-    x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), box});
+    x.Focus(box);
     x.Key(QStringLiteral("Return"));
     EXPECT_TRUE(x.WaitForNoWindow(QStringLiteral("^dravino$")));
     EXPECT_TRUE(ScreenShowsTheTime(x, allarme::Dravino));
@@ -348,9 +334,8 @@ TEST(AlarmGuiFine, EndsEitherProgramAlsoDuringTheCredits) {
         SCOPED_TRACE(p->costruzione.Nome);
         support::XSession x;
         ASSERT_FALSE(x.Open(p->percorso, WindowTitle).isEmpty());
-        support::Pause(300);
         x.Click(480, 32);
-        EXPECT_TRUE(x.WaitForProgramEnd(3000));
+        EXPECT_TRUE(x.WaitForProgramEnd());
     }
 }
 

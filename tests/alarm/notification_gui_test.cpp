@@ -58,7 +58,7 @@ TEST(Notification, OneCriticalNotificationWithTheTimeAndItsActions) {
     const QString monitored = a.bus.Monitored().simplified();
     EXPECT_TRUE(monitored.contains(QStringLiteral("string \"urgency\" variant byte 2")))
         << monitored.toStdString();
-    support::Pause(500);
+    support::Pause(2500); // two ticks
     EXPECT_EQ(a.Calls("Notify").size(), 1) << "one notification, not one a tick";
     EXPECT_TRUE(a.Calls("CloseNotification").isEmpty()) << "it stays while sveglia rings";
 }
@@ -75,7 +75,7 @@ TEST(Notification, OnlyTheServersBastaEndsSvegliaAndTheNotificationGoes) {
     EXPECT_FALSE(a.x.WaitForProgramEnd(1500)) << "a stranger on the bus ended the alarm";
 
     ASSERT_TRUE(a.bus.ServerInvokesAction(1, QStringLiteral("basta")));
-    EXPECT_TRUE(a.x.WaitForProgramEnd(15000));
+    EXPECT_TRUE(a.x.WaitForProgramEnd());
     EXPECT_TRUE(a.Withdrawn());
 }
 
@@ -86,12 +86,12 @@ TEST(Notification, ClosingSvegliaWithdrawsIt) {
         Alarm a;
         ASSERT_TRUE(a.Start());
         if (way == Esc) {
-            a.x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), a.window});
+            a.x.Focus(a.window);
             a.x.Key(QStringLiteral("Escape"));
-            EXPECT_TRUE(a.x.WaitForProgramEnd(15000));
+            EXPECT_TRUE(a.x.WaitForProgramEnd());
         } else {
             ASSERT_TRUE(a.x.CloseWindow(a.window));
-            EXPECT_TRUE(a.x.WaitForProgramEnd(30000));
+            EXPECT_TRUE(a.x.WaitForProgramEnd());
         }
         EXPECT_TRUE(a.Withdrawn());
     }
@@ -106,7 +106,7 @@ TEST(Notification, SigtermSigintAndSighupEachWithdrawItAndEndWithZero) {
         Alarm a;
         ASSERT_TRUE(a.Start());
         ASSERT_EQ(::kill(static_cast<pid_t>(a.x.ProgramPid()), signal), 0);
-        ASSERT_TRUE(a.x.WaitForProgramEnd(15000));
+        ASSERT_TRUE(a.x.WaitForProgramEnd());
         EXPECT_EQ(a.x.ProgramExitCode(), 0) << "ended by the signal itself";
         EXPECT_TRUE(a.Withdrawn());
     }

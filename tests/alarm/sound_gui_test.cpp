@@ -7,10 +7,12 @@
 #include "tests/support/sound_server.h"
 #include "tests/support/xsession.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -30,6 +32,19 @@ class Sound : public ::testing::Test {
         x.SetEnvironment(QStringLiteral("PULSE_SERVER"), server.Address());
         x.SetEnvironment(QStringLiteral("XDG_CACHE_HOME"), server.ClientCache());
         ASSERT_TRUE(server.StartRecording());
+    }
+
+    // Records until the program has ended, for up to 30 s: where the recording stood then,
+    // or nothing when it did not end.
+    std::optional<double> RecordUntilTheEnd() {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 30000) {
+            server.Record(50);
+            if (x.WaitForProgramEnd(1))
+                return server.Recorded();
+        }
+        return std::nullopt;
     }
 
     // The properties of the first stream that plays with this role, as the server lists
@@ -56,37 +71,28 @@ class Sound : public ::testing::Test {
 TEST_F(Sound, SvegliaRingsUntilBastaThenTheNextSecondIsSilent) {
     const QString window = x.Open(QStringLiteral(SVEGLIA_PATH), QStringLiteral("^Sveglia$"));
     ASSERT_FALSE(window.isEmpty());
-    const double shown = server.Recorded();
-    server.Record(3000);
-    EXPECT_GT(server.Rms(shown, shown + 3), Loud);
+    EXPECT_TRUE(server.RecordUntilLoud(server.Recorded(), Loud)) << "the alarm rings";
 
-    x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window});
-    const double basta = server.Recorded();
+    x.Focus(window);
     x.Key(QStringLiteral("Return"));
-    bool ended = false;
-    for (int i = 0; i < 100 && !ended; ++i) {
-        server.Record(50);
-        ended = x.WaitForProgramEnd(1);
-    }
-    ASSERT_TRUE(ended) << "Basta did not end it";
-    server.Record(static_cast<int>((basta + 1.5 - server.Recorded()) * 1000));
-    EXPECT_LT(server.Rms(basta + 0.25, basta + 1.25), Silent);
+    const auto end = RecordUntilTheEnd();
+    ASSERT_TRUE(end) << "Basta did not end it";
+    // What was playing stops with it: the server plays nothing of it on.
+    ASSERT_TRUE(server.RecordUntil(*end + 1.25));
+    EXPECT_LT(server.Rms(*end + 0.25, *end + 1.25), Silent);
 }
 
 TEST_F(Sound, SvegliaIsSilentOnceASignalEndsIt) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         ASSERT_FALSE(x.Open(QStringLiteral(SVEGLIA_PATH), QStringLiteral("^Sveglia$")).isEmpty());
-        const double shown = server.Recorded();
-        server.Record(2000);
-        EXPECT_GT(server.Rms(shown, shown + 2), Loud);
-        const double ended = server.Recorded();
+        EXPECT_TRUE(server.RecordUntilLoud(server.Recorded(), Loud)) << "it rings";
         ASSERT_EQ(::kill(static_cast<pid_t>(x.ProgramPid()), signal), 0);
-        ASSERT_TRUE(x.WaitForProgramEnd(15000));
+        const auto end = RecordUntilTheEnd();
+        ASSERT_TRUE(end) << "the signal did not end it";
         EXPECT_EQ(x.ProgramExitCode(), 0);
-        while (server.Recorded() < ended + 2.5)
-            server.Record(100);
-        EXPECT_LT(server.Rms(ended + 1, ended + 2.5), Silent);
+        ASSERT_TRUE(server.RecordUntil(*end + 1.5));
+        EXPECT_LT(server.Rms(*end + 0.25, *end + 1.5), Silent);
     }
 }
 
@@ -105,9 +111,7 @@ TEST_F(Sound, SvegliasStreamIsAnAlarmNamedAsItsMenuEntry) {
 
 TEST_F(Sound, VelmosBeepIsHeard) {
     ASSERT_FALSE(x.Open(QStringLiteral(VELMO_PATH), QStringLiteral("^Orologio$")).isEmpty());
-    const double shown = server.Recorded();
-    server.Record(3000);
-    EXPECT_GT(server.Rms(shown, shown + 3), Loud);
+    EXPECT_TRUE(server.RecordUntilLoud(server.Recorded(), Loud)) << "the beep";
     // An alert sound of the desktop's, named as its own menu entry.
     const QString stream = StreamWithRole(QStringLiteral("event"));
     EXPECT_TRUE(stream.contains(QStringLiteral("application.id = \"it.orologeria.velmo\"")))

@@ -15,6 +15,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,8 +68,27 @@ TEST_P(SvegliaWithout, GoesOnWorkingWithTheBellWhereTheAlarmCannotBeHeard) {
     svc.test.clock.now = support::DateAt(2023, 3, 15, 7, 30, 0);
     sveglia::Sveglia f(svc.test.services);
     f.Show();
-    QTest::qWait(2500);
-    server.Record(0);
+    // The events pumped all the while: the alarm or the bell heard, then two seconds
+    // recorded for what must stay silent.
+    const auto recording = [&](const std::function<bool()>& ready) {
+        return QTest::qWaitFor(
+            [&] {
+                server.Record(0);
+                return ready();
+            },
+            30000);
+    };
+    if (missing == Missing::NotificationServer) {
+        EXPECT_TRUE(recording([&] { return server.LouderThan(0.5, 100); })) << "the alarm";
+    } else {
+        // At once, then once a second.
+        EXPECT_TRUE(recording([&] { return svc.bell.count >= 2; })) << "the bell";
+        EXPECT_TRUE(
+            recording([&] { return !bus.NotificationCalls(QStringLiteral("Notify")).isEmpty(); }));
+    }
+    if (missing != Missing::SoundServer) {
+        ASSERT_TRUE(recording([&] { return server.Recorded() >= 2; }));
+    }
 
     EXPECT_TRUE(support::WidgetOf(f).isVisible());
     EXPECT_EQ(f.Ora.Caption(), "07:30:00");
@@ -76,10 +96,7 @@ TEST_P(SvegliaWithout, GoesOnWorkingWithTheBellWhereTheAlarmCannotBeHeard) {
     if (missing == Missing::NotificationServer) {
         EXPECT_EQ(svc.bell.count, 0) << "the alarm is heard: no bell over it";
         EXPECT_FALSE(f.Suono.Enabled());
-        EXPECT_GT(server.Rms(0.5, 2), 100);
     } else {
-        // At once, then once a second.
-        EXPECT_GE(svc.bell.count, 2);
         EXPECT_TRUE(f.Suono.Enabled());
         EXPECT_EQ(bus.NotificationCalls(QStringLiteral("Notify")).size(), 1)
             << "the notification does not depend on the sound";

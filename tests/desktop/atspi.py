@@ -3,9 +3,11 @@
 """What a screen reader sees of a running program, on the accessibility bus of the session
 bus in DBUS_SESSION_BUS_ADDRESS.
 
-  atspi.py labels APP          prints the text of every label of APP, one a line
-  atspi.py press APP BUTTON    presses the push button named BUTTON ("" for the one with
-                               no name); exit 1 when APP or the button is not there
+  atspi.py labels APP                  prints the text of every label of APP, one a line
+  atspi.py press APP BUTTON [SECONDS]  presses the push button named BUTTON ("" for the one
+                                       with no name), waiting up to SECONDS (15) for APP and
+                                       for each of its answers; exit 1 when APP or the
+                                       button is not there
 """
 import sys
 import time
@@ -13,8 +15,6 @@ import time
 import pyatspi
 from gi.repository import Atspi
 
-# A busy program answers late; the library's own wait is under a second.
-Atspi.set_timeout(15000, 15000)
 
 
 def application(name, seconds=10):
@@ -44,7 +44,10 @@ def descendants(node, role, depth=2):
 
 def main():
     what, name = sys.argv[1], sys.argv[2]
-    app = application(name)
+    # A busy program answers late; the library's own wait is under a second.
+    seconds = int(sys.argv[4]) if len(sys.argv) > 4 else 15
+    Atspi.set_timeout(seconds * 1000, seconds * 1000)
+    app = application(name, seconds)
     if app is None:
         print(f"atspi: no application {name}", file=sys.stderr)
         return 1

@@ -32,7 +32,7 @@ TEST_P(EndSignal, EndsWithStatusZeroAndNoWindowLeft) {
         support::XSession x;
         ASSERT_FALSE(x.Open(QLatin1String(GetParam().path), QStringLiteral(".")).isEmpty());
         ASSERT_EQ(::kill(static_cast<pid_t>(x.ProgramPid()), signal), 0);
-        ASSERT_TRUE(x.WaitForProgramEnd(20000));
+        ASSERT_TRUE(x.WaitForProgramEnd());
         EXPECT_EQ(x.ProgramExitCode(), 0) << "ended by the signal itself";
         EXPECT_TRUE(x.Windows(QStringLiteral(".")).isEmpty());
     }

@@ -205,11 +205,9 @@ TEST(Installation, TheAlarmClocksChimeStartsTheInstalledWallClock) {
     ASSERT_FALSE(alarm.isEmpty());
     const QRect g = x.WindowGeometry(alarm);
     x.ClickTwips(g, 5160, 120, 1695, 495); // "Rintocco"
-    const QString face = x.WaitForWindow(QStringLiteral("^Orologio$"), 8000);
+    const QString face = x.WaitForWindow(QStringLiteral("^Orologio$"));
     ASSERT_FALSE(face.isEmpty());
-    const qint64 pid = x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), face})
-                           .trimmed()
-                           .toLongLong();
+    const qint64 pid = x.WindowPid(face);
     ASSERT_GT(pid, 0);
     // The wall clock found beside the installed alarm clock, not the one in the build tree.
     EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath(),

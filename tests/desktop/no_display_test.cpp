@@ -53,7 +53,7 @@ TEST_P(NoDisplay, SaysSoInOneLineAndEndsWithStatusOne) {
     QProcess p;
     p.setWorkingDirectory(runtime.path()); // where a core would land
     ASSERT_TRUE(support::StartConfined(p, QLatin1String(program.path), {}, env));
-    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by a signal";
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),

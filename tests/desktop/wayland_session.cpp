@@ -115,17 +115,20 @@ QStringList WaylandSession::Labels(const QString& application) {
     p.setProcessEnvironment(Environment());
     p.start(QStringLiteral("/usr/bin/python3"),
             {QStringLiteral(ATSPI_SCRIPT), QStringLiteral("labels"), application});
-    p.waitForFinished(20000);
+    p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
 }
 
-bool WaylandSession::Press(const QString& application, const QString& button) {
+bool WaylandSession::Press(const QString& application, const QString& button, int seconds) {
     QProcess p;
     p.setProcessEnvironment(Environment());
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral(ATSPI_SCRIPT), QStringLiteral("press"), application, button});
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            {QStringLiteral(ATSPI_SCRIPT), QStringLiteral("press"), application, button,
+             QString::number(seconds)});
+    // The script's own limits come first and say what was missing.
+    return p.waitForFinished(seconds * 1000 + 30000) && p.exitStatus() == QProcess::NormalExit &&
+           p.exitCode() == 0;
 }
 
 } // namespace support

@@ -33,9 +33,10 @@ class WaylandSession {
     QStringList WaylandLog() const;
 
     // Through the accessibility bus: the texts of the program's labels, and a press of its
-    // push button so named ("" for its one button with no name).
+    // push button so named ("" for its one button with no name), waiting up to `seconds`
+    // for each answer of a program that answers late.
     QStringList Labels(const QString& application);
-    bool Press(const QString& application, const QString& button);
+    bool Press(const QString& application, const QString& button, int seconds);
 
   private:
     std::unique_ptr<QProcess> Start(const QString& program, const QStringList& args);

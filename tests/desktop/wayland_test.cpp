@@ -5,9 +5,7 @@
 #include "tests/support/eventually.h"
 #include "wayland_session.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -30,8 +28,8 @@ void PrintTo(const Program& p, std::ostream* os) {
 const Program Programs[] = {
     {"velmo", VELMO_PATH, "Esci", true, true, R"(^\d\d:\d\d:\d\d$)"},
     {"pandeo", PANDEO_PATH, "Fine", false, true, R"(^ ?\d+\. ?\d+\. ?\d+$)"},
-    // Its credits keep a handler busy, answering the accessibility bus only between frames:
-    // one reading is all the test can afford, the press.
+    // Its credits keep a handler busy, answering the accessibility bus only between their
+    // passes: one reading is all the test can afford, the press.
     {"lumaria", LUMARIA_PATH, "Esci", false, true, nullptr},
     {"dravino", DRAVINO_PATH, "Esci", false, true, R"(^ ?\d+\. ?\d+\. ?\d+$)"},
     // It beeps at its ticks and draws nothing new.
@@ -85,7 +83,7 @@ TEST_P(OnWayland, MapsItsWindowKeepsTickingAndEndsOnItsButton) {
     support::WaylandSession w;
     ASSERT_TRUE(w.Ok()) << "no private weston";
     ASSERT_TRUE(w.Launch(QLatin1String(p.path)));
-    ASSERT_TRUE(Within(10000, [&] { return Mapped(w.WaylandLog()); }))
+    ASSERT_TRUE(Within(30000, [&] { return Mapped(w.WaylandLog()); }))
         << p.name << " mapped no window";
 
     const QStringList log = w.WaylandLog();
@@ -102,19 +100,22 @@ TEST_P(OnWayland, MapsItsWindowKeepsTickingAndEndsOnItsButton) {
 
     const int framesBefore = DrawnFrames(w.WaylandLog());
     const QString readBefore = p.readout ? Readout(w.Labels(p.name), p.readout) : QString();
-    QThread::msleep(2200);
-    ASSERT_TRUE(w.ProgramRunning()) << p.name << " ended by itself";
     if (p.ticks) {
-        EXPECT_GE(DrawnFrames(w.WaylandLog()) - framesBefore, 2) << "no frames drawn";
+        EXPECT_TRUE(Within(30000, [&] { return DrawnFrames(w.WaylandLog()) - framesBefore >= 2; }))
+            << "no frames drawn";
     }
     if (p.readout) {
-        const QString readAfter = Readout(w.Labels(p.name), p.readout);
         EXPECT_FALSE(readBefore.isEmpty()) << "no readout";
-        EXPECT_NE(readAfter, readBefore) << "the readout stood still";
+        EXPECT_TRUE(Within(30000, [&] {
+            return Readout(w.Labels(p.name), p.readout) != readBefore;
+        })) << "the readout stood still";
     }
+    ASSERT_TRUE(w.ProgramRunning()) << p.name << " ended by itself";
 
-    ASSERT_TRUE(w.Press(p.name, QLatin1String(p.endButton)));
-    EXPECT_TRUE(w.WaitForCleanEnd(5000)) << p.name << " did not end on its button";
+    // Lumaria answers only between passes of its credits: its press and end took 8 to 11 s
+    // on a quiet machine and up to 46 s beside CPU hogs, and are given several times that.
+    ASSERT_TRUE(w.Press(p.name, QLatin1String(p.endButton), 120));
+    EXPECT_TRUE(w.WaitForCleanEnd(60000)) << p.name << " did not end on its button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, OnWayland, ::testing::ValuesIn(Programs),

@@ -7,7 +7,9 @@ add_suite_test(NAME pandeo_forms_test LABEL forms
     tasti_test.cpp
   LIBS pandeo_window suite_pictures test_fakes Qt6::Test)
 
-add_suite_test(NAME pandeo_gui_test LABEL gui SOURCES pandeo_gui_test.cpp LIBS gui_session)
+# The gui test renders the readout it expects with the window offscreen.
+add_suite_test(NAME pandeo_gui_test LABEL gui SOURCES pandeo_gui_test.cpp
+  LIBS gui_session pandeo_window suite_pictures test_fakes Qt6::Test)
 target_compile_definitions(pandeo_gui_test PRIVATE PANDEO_PATH="$<TARGET_FILE:pandeo>"
   SCREENSHOTS="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(pandeo_gui_test pandeo)

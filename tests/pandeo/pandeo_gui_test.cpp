@@ -2,16 +2,18 @@
 // The calendar-calculator program on a private X server: its window with the
 // instructions, a calendar typed into the boxes, the keypad and Calcola, all by the
 // mouse and the keyboard, checked on screenshots.
+#include "tests/pandeo/calcolatore_fixture.h"
 #include "tests/support/atspi_session.h"
 #include "tests/support/eventually.h"
 #include "tests/support/pixel_count.h"
 #include "tests/support/xsession.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -27,6 +29,16 @@ bool IsBlack(QColor c) {
 // Black text drawn smooth on the grey ground.
 bool IsDark(QColor c) {
     return c.red() == c.green() && c.green() == c.blue() && c.red() < 100;
+}
+
+// The readout as the window shows it after these keypad keys (captions with blanks
+// between them), rendered here offscreen by the same window on test services, and where it
+// stands in the window.
+QImage ReadoutAfter(const std::string& tasti, QRect* posto) {
+    pandeotest::Window w;
+    w.Press(tasti);
+    *posto = support::WidgetOf(w.form.Readout).geometry();
+    return support::WidgetOf(w.form).grab(*posto).toImage();
 }
 
 // Types February 2000 into the boxes with the keyboard alone, from the 0 key that has the
@@ -57,7 +69,9 @@ class Pandeo : public testing::Test {
         id = x.Open(QStringLiteral(PANDEO_PATH), WindowTitle);
         ASSERT_FALSE(id.isEmpty());
         finestra = x.WindowGeometry(id);
-        support::Pause(300);
+        ASSERT_TRUE(WaitFor([](const QImage& w) {
+            return w.pixelColor(300, 100) == QColor(192, 192, 192);
+        })) << "the window drawn";
     }
 
     void Click(int px, int py) { x.Click(finestra.x() + px, finestra.y() + py); }
@@ -68,15 +82,15 @@ class Pandeo : public testing::Test {
     QImage Window() { return x.Screenshot().copy(finestra); }
 
     // Polls the window until the test holds, for up to ms.
-    bool WaitFor(const std::function<bool(const QImage&)>& test, int ms = 3000) {
-        QElapsedTimer t;
-        t.start();
-        do {
-            if (test(Window()))
-                return true;
-            support::Pause(100);
-        } while (t.elapsed() < ms);
-        return false;
+    bool WaitFor(const std::function<bool(const QImage&)>& test, int ms = 30000) {
+        return x.WaitForScreen([&](const QImage& shot) { return test(shot.copy(finestra)); },
+                               nullptr, ms);
+    }
+    // Waits until the readout shows what the window shows offscreen after these keys.
+    bool ShowsReadoutAfter(const std::string& tasti) {
+        QRect posto;
+        const QImage atteso = ReadoutAfter(tasti, &posto);
+        return WaitFor([&](const QImage& w) { return support::SamePixels(w.copy(posto), atteso); });
     }
 
     void Write(int left, int top, const QString& testo) {
@@ -119,56 +133,37 @@ TEST_F(Pandeo, AMonthTypedIntoTheBoxesIsPrintedWithItsLabels) {
 }
 
 TEST_F(Pandeo, TheKeypadAnswersClicks) {
-    const QRect lettura(345, 8, 198, 23);
-    auto premi = [&](std::initializer_list<QPoint> tasti) {
-        for (QPoint t : tasti) {
-            ClickTwips(t.x(), t.y(), 480, 480);
-            support::Pause(80);
-        }
-        support::Pause(300);
-        return Window().copy(lettura);
+    const std::map<std::string, QPoint> tasti = {
+        {"1", {5160, 1800}}, {"2", {5760, 1800}}, {"3", {6360, 1800}}, {"5", {5760, 1200}},
+        {"9", {6360, 600}},  {"0", {5160, 2400}}, {"+", {7080, 1200}}, {"X", {7080, 1800}},
+        {"/", {7680, 1800}}, {"=", {7080, 2400}}, {"C", {7080, 600}}};
+    const auto premi = [&](std::initializer_list<const char*> sequenza) {
+        for (const char* t : sequenza)
+            ClickTwips(tasti.at(t).x(), tasti.at(t).y(), 480, 480);
     };
-    const QPoint uno(5160, 1800), due(5760, 1800), tre(6360, 1800), cinque(5760, 1200),
-        nove(6360, 600), zero(5160, 2400), piu(7080, 1200), per(7080, 1800), diviso(7680, 1800),
-        uguale(7080, 2400), c(7080, 600);
-    const QImage iniziale = Window().copy(lettura);
+    ASSERT_TRUE(ShowsReadoutAfter("")) << "the readout at the start";
+    premi({"1", "2", "+", "3", "="});
+    EXPECT_TRUE(ShowsReadoutAfter("1 2 + 3 =")) << "15";
+    premi({"C"});
+    EXPECT_TRUE(ShowsReadoutAfter("")) << "cleared";
+    premi({"5", "X", "3", "="});
+    EXPECT_TRUE(ShowsReadoutAfter("1 2 + 3 =")) << "15 either way";
 
-    const QImage quindici = premi({uno, due, piu, tre, uguale});
-    EXPECT_NE(quindici, iniziale);
-    EXPECT_EQ(premi({c}), iniziale);
-    EXPECT_EQ(premi({cinque, per, tre, uguale}), quindici) << "15 either way";
-
-    premi({c});
-    const QImage nove_ = premi({nove});
-    premi({diviso, zero, uguale});
+    premi({"C", "9", "/", "0", "="});
     ASSERT_FALSE(x.WaitForWindow(QStringLiteral("^Calcolatrice$")).isEmpty());
+    x.Focus(x.WaitForWindow(QStringLiteral("^Calcolatrice$")));
     x.Key(QStringLiteral("Return"));
     ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^Calcolatrice$")));
-    support::Pause(300);
-    EXPECT_EQ(Window().copy(lettura), nove_) << "the first operand, 9, once the box is closed";
+    EXPECT_TRUE(ShowsReadoutAfter("9")) << "the first operand, 9, once the box is closed";
 }
 
 TEST_F(Pandeo, TheKeypadAnswersTypedKeysAsItsClicks) {
-    const QRect lettura(345, 8, 198, 23);
-    const QImage iniziale = Window().copy(lettura);
     x.Focus(id);
     x.Type(QStringLiteral("12+3"));
     x.Key(QStringLiteral("Return"));
-    support::Pause(300);
-    const QImage battuto = Window().copy(lettura);
-    EXPECT_NE(battuto, iniziale);
+    EXPECT_TRUE(ShowsReadoutAfter("1 2 + 3 =")) << "15";
     x.Key(QStringLiteral("Escape")); // C
-    support::Pause(300);
-    EXPECT_EQ(Window().copy(lettura), iniziale);
-
-    // The same keys clicked show the same readout, 15.
-    for (QPoint t : {QPoint(5160, 1800), QPoint(5760, 1800), QPoint(7080, 1200), QPoint(6360, 1800),
-                     QPoint(7080, 2400)}) {
-        ClickTwips(t.x(), t.y(), 480, 480);
-        support::Pause(80);
-    }
-    support::Pause(300);
-    EXPECT_EQ(Window().copy(lettura), battuto);
+    EXPECT_TRUE(ShowsReadoutAfter("")) << "cleared";
 }
 
 TEST_F(Pandeo, EnterInTheMonthAndYearBoxesPrintsTheCalendar) {
@@ -233,10 +228,9 @@ TEST(PandeoSmallScreen, AltFEndsTheProgramWhenFineLiesOffTheScreen) {
     const QString id = x.Open(QStringLiteral(PANDEO_PATH), WindowTitle);
     ASSERT_FALSE(id.isEmpty());
     EXPECT_GT(x.WindowGeometry(id).x() + 7320 / 15, 640) << "Fine's left edge";
-    support::Pause(300);
     x.Focus(id);
     x.Key(QStringLiteral("alt+f"));
-    EXPECT_TRUE(x.WaitForProgramEnd(3000));
+    EXPECT_TRUE(x.WaitForProgramEnd());
 }
 
 // The window read over AT-SPI, as a screen reader reads it, on a private session bus.
@@ -280,10 +274,10 @@ TEST(PandeoAtSpi, EveryControlIsNamedAndThePrintedCalendarIsReadAsText) {
                                               "  20   21   22   23   24   25   26\\n"
                                               "  27   28   29");
     QStringList dopo;
-    for (int i = 0; i < 20 && !dopo.contains(calendario); ++i) {
-        support::Pause(100);
+    Eventually([&] {
         dopo = a11y.Tree(QStringLiteral("pandeo"));
-    }
+        return dopo.contains(calendario);
+    });
     EXPECT_TRUE(dopo.contains(calendario)) << dopo.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(dopo.contains(QStringLiteral("    label | FEBBRAIO 2000")));
 }

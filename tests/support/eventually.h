@@ -9,7 +9,7 @@ namespace support {
 // Asks `ready` every 20 ms, pumping nothing, until it holds or ms have passed; whether it
 // came to hold. Generous bounds cost nothing when all goes well and spare a loaded machine
 // a false failure.
-template <class Ready> bool Eventually(Ready ready, int ms = 15000) {
+template <class Ready> bool Eventually(Ready ready, int ms = 30000) {
     QElapsedTimer waited;
     waited.start();
     do {

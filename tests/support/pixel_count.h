@@ -23,4 +23,15 @@ inline int CountIn(const QImage& image, const QRect& area, QColor colour) {
     return CountIn(image, area, [&](QColor c) { return c == colour; });
 }
 
+// Whether two images of one size show the same colours, whatever their formats.
+inline bool SamePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
+                return false;
+    return true;
+}
+
 } // namespace support

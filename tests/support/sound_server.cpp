@@ -109,6 +109,29 @@ void PrivateSoundServer::Record(int ms) {
     } while (waited.elapsed() < ms);
 }
 
+bool PrivateSoundServer::LouderThan(double from, double loudness) const {
+    for (double block = from; block + 0.1 <= Recorded(); block += 0.1)
+        if (Rms(block, block + 0.1) > loudness)
+            return true;
+    return false;
+}
+
+bool PrivateSoundServer::RecordUntilLoud(double from, double loudness, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!LouderThan(from, loudness) && waited.elapsed() < ms)
+        Record(50);
+    return LouderThan(from, loudness);
+}
+
+bool PrivateSoundServer::RecordUntil(double to, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (Recorded() < to && waited.elapsed() < ms)
+        Record(50);
+    return Recorded() >= to;
+}
+
 void PrivateSoundServer::Take() {
     pending_ += recorder_->readAllStandardOutput();
     const qsizetype whole = pending_.size() / 2 * 2;

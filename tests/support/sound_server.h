@@ -31,6 +31,12 @@ class PrivateSoundServer : public support::PrivateServer {
     bool StartRecording();
     // Goes on recording for ms milliseconds, after taking in what has come meanwhile.
     void Record(int ms);
+    // Whether a tenth of a second recorded from `from` on is louder than `loudness`.
+    bool LouderThan(double from, double loudness) const;
+    // Records until it is, for up to ms; whether it was.
+    bool RecordUntilLoud(double from, double loudness, int ms = 30000);
+    // Records until `to` seconds have been recorded, for up to ms; whether they were.
+    bool RecordUntil(double to, int ms = 30000);
     // Seconds recorded so far.
     double Recorded() const;
     // The root mean square of the recorded samples from `from` to `to` seconds; full scale

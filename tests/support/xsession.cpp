@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -181,10 +182,23 @@ QRect XSession::WindowGeometry(const QString& id) {
     return QRect(x, y, w, h);
 }
 
+// xdotool ends by syncing with the server, so what it sent has been taken when it ends.
+void XSession::Drive(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral("xdotool"), args);
+    const bool done =
+        p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!done)
+        ADD_FAILURE() << "xdotool " << args.join(QLatin1Char(' ')).toStdString() << " was not done";
+}
+
 void XSession::Click(int x, int y) {
-    Run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
-         QStringLiteral("click"), QStringLiteral("1")});
+    Drive({QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+           QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void XSession::ClickTwips(const QRect& window, float left, float top, float width, float height) {
@@ -193,12 +207,11 @@ void XSession::ClickTwips(const QRect& window, float left, float top, float widt
 }
 
 void XSession::Type(const QString& text) {
-    Run(QStringLiteral("xdotool"),
-        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    Drive({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
 }
 
 void XSession::Key(const QString& keys) {
-    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    Drive({QStringLiteral("key"), keys});
 }
 
 bool XSession::CloseWindow(const QString& id) {
@@ -233,7 +246,13 @@ bool XSession::CloseWindow(const QString& id) {
 }
 
 void XSession::Focus(const QString& id) {
-    Run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+    Drive({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+}
+
+qint64 XSession::WindowPid(const QString& id) {
+    return Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), id})
+        .trimmed()
+        .toLongLong();
 }
 
 QImage XSession::Screenshot() {
@@ -243,6 +262,21 @@ QImage XSession::Screenshot() {
              QStringLiteral("root"), QStringLiteral("png:-")});
     p.waitForFinished(15000);
     return QImage::fromData(p.readAllStandardOutput(), "PNG");
+}
+
+bool XSession::WaitForScreen(const std::function<bool(const QImage&)>& shows, QImage* last,
+                             int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        const QImage shot = Screenshot();
+        if (last)
+            *last = shot;
+        if (!shot.isNull() && shows(shot))
+            return true;
+        Pause(50);
+    } while (waited.elapsed() < ms);
+    return false;
 }
 
 } // namespace support

@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace support {
@@ -13,7 +14,9 @@ namespace support {
 // A private X server for one test, with the program under test started on it and driven
 // with xdotool. The program runs without the right to set the clock and with no system
 // bus to reach, so that not even a fault can move this machine's time. Everything it
-// starts is ended by PID when the session ends.
+// starts is ended by PID when the session ends. Every wait is for the condition a test
+// checks, bounded generously, so that only a real fault reaches the bound; every request a
+// test relies on has reached the server when the call returns (xdotool syncs as it ends).
 class XSession {
   public:
     // Starts Xvfb on a free display, with a screen of that size ("1920x1080").
@@ -31,7 +34,7 @@ class XSession {
     qint64 ProgramPid() const;
     bool ProgramRunning() const;
     // Waits until the program has ended by itself; returns whether it did.
-    bool WaitForProgramEnd(int ms);
+    bool WaitForProgramEnd(int ms = 30000);
     // The status the program ended with; -1 while it runs or when a signal ended it.
     int ProgramExitCode() const;
 
@@ -50,6 +53,7 @@ class XSession {
     bool WaitForNoWindow(const QString& titlePattern, int ms = 30000);
     QRect WindowGeometry(const QString& id);
 
+    // The input below fails the test when xdotool could not do it.
     void Click(int x, int y);
     // Clicks the centre of a control placed in twips on a window at `window` (in pixels).
     void ClickTwips(const QRect& window, float left, float top, float width, float height);
@@ -58,15 +62,24 @@ class XSession {
     // Asks the window to close, as a window manager's close button does; true once the
     // server has taken the request for a window that exists.
     bool CloseWindow(const QString& id);
-    // Gives a window the keyboard focus; without a window manager nothing else does.
+    // Gives a window the keyboard focus, and waits until it has it; without a window
+    // manager nothing else does.
     void Focus(const QString& id);
+    // The process that owns a window, as the window says; 0 when it does not say.
+    qint64 WindowPid(const QString& id);
 
     QImage Screenshot();
+    // Takes screenshots until one shows what `shows` looks for, for up to ms; whether one
+    // did. The last one taken is left in *last.
+    bool WaitForScreen(const std::function<bool(const QImage&)>& shows, QImage* last = nullptr,
+                       int ms = 30000);
 
     // Runs a command with DISPLAY set, returns its standard output.
-    QString Run(const QString& program, const QStringList& args, int ms = 10000);
+    QString Run(const QString& program, const QStringList& args, int ms = 30000);
 
   private:
+    void Drive(const QStringList& args);
+
     QString display_;
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> program_;

@@ -2,19 +2,18 @@
 // The wall clock's program on a private X server, without the right to set the clock and
 // with no system bus: the full-screen face, the set-time window and its refusal, Fine, and
 // the start from the alarm clock's chime label.
+#include "tests/support/atspi_session.h"
 #include "tests/support/confined_start.h"
 #include "tests/support/eventually.h"
 #include "tests/support/pixel_count.h"
 #include "tests/support/twips.h"
 #include "tests/support/xsession.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,10 +45,6 @@ int CountWithin(const QImage& shot, QColor colour, double fromRadius, double toR
     return n;
 }
 
-bool Within(int ms, const std::function<bool()>& ready) {
-    return support::Eventually(ready, ms);
-}
-
 class VelmoGui : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -60,7 +55,7 @@ class VelmoGui : public ::testing::Test {
     QString face;
 };
 
-TEST_F(VelmoGui, FillsTheScreenFramelessOutOfTheTaskBarAndShowsTheFaceWithinASecond) {
+TEST_F(VelmoGui, FillsTheScreenFramelessOutOfTheTaskBarAndShowsTheFace) {
     EXPECT_EQ(x.WindowGeometry(face), QRect(0, 0, 1920, 1080));
     const QString hints = x.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), face});
     EXPECT_TRUE(hints.contains(QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x1, 0x0")))
@@ -73,7 +68,7 @@ TEST_F(VelmoGui, FillsTheScreenFramelessOutOfTheTaskBarAndShowsTheFaceWithinASec
     EXPECT_TRUE(
         hints.contains(QStringLiteral("WM_CLASS(STRING) = \"velmo\", \"it.orologeria.velmo\"")));
     // The icon goes on once the first frame is on screen.
-    EXPECT_TRUE(Within(1000, [&] {
+    EXPECT_TRUE(support::Eventually([&] {
         return x.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), face})
             .contains(QStringLiteral("_NET_WM_ICON(CARDINAL)"));
     })) << "the program's icon";
@@ -82,7 +77,7 @@ TEST_F(VelmoGui, FillsTheScreenFramelessOutOfTheTaskBarAndShowsTheFaceWithinASec
     // moment behind, so look again until every part is there or the time is up.
     const QRect brand = PixelRect(5160, 4080, 2775, 735); // Label2, blue letters
     QImage shot;
-    Within(2500, [&] {
+    support::Eventually([&] {
         shot = x.Screenshot();
         return CountWithin(shot, QColor(255, 0, 0), RingInner - 1, RingOuter + 1) > 150 &&
                CountWithin(shot, QColor(0, 0, 255), RingInner - 1, RingOuter + 1) > 150 &&
@@ -118,7 +113,7 @@ TEST(VelmoUnderAWindowManager, IsFullScreenAndOutOfTheTaskBar) {
     wm.setStandardOutputFile(QProcess::nullDevice());
     wm.setStandardErrorFile(QProcess::nullDevice());
     ASSERT_TRUE(support::StartConfined(wm, QStringLiteral("openbox"), {}, env));
-    const bool managed = Within(5000, [&] {
+    const bool managed = support::Eventually([&] {
         return x
             .Run(QStringLiteral("xprop"),
                  {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
@@ -129,7 +124,7 @@ TEST(VelmoUnderAWindowManager, IsFullScreenAndOutOfTheTaskBar) {
     const QString face = x.Open(QStringLiteral(VELMO_PATH), Face);
     ASSERT_FALSE(face.isEmpty());
     QString state;
-    Within(3000, [&] {
+    support::Eventually([&] {
         state = x.Run(QStringLiteral("xprop"),
                       {QStringLiteral("-id"), face, QStringLiteral("_NET_WM_STATE")});
         return state.contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
@@ -161,11 +156,11 @@ TEST_F(VelmoGui, VaisFaceShowsItsColourAndTheTimeFitsItsLabel) {
     // Under load the screen may lag a moment behind the window: look again until all is
     // drawn or the time is up.
     QImage shot;
-    Within(5000, [&] {
-        shot = x.Screenshot();
-        return CountIn(shot, time, ink) > 300 && face(shot) == QColor(255, 128, 128) &&
-               cut(shot) == 0;
-    });
+    x.WaitForScreen(
+        [&](const QImage& s) {
+            return CountIn(s, time, ink) > 300 && face(s) == QColor(255, 128, 128) && cut(s) == 0;
+        },
+        &shot);
     shot.save(QStringLiteral(SCREENSHOTS "/look-gui-velmo-ora.png"));
     EXPECT_EQ(face(shot), QColor(255, 128, 128));
     ASSERT_GT(CountIn(shot, time, ink), 300) << "the time in its label";
@@ -185,23 +180,49 @@ TEST_F(VelmoGui, VaiOpensTheSetTimeWindowWhoseTickIsRefusedOneBoxAtATime) {
     ASSERT_FALSE(window.isEmpty());
     EXPECT_EQ(x.WindowGeometry(window).size(), QSize(144, 152));
     // The first tick writes the time, and its Change asks to set the clock: refused.
-    ASSERT_FALSE(x.WaitForWindow(Box, 2500).isEmpty());
-    support::Pause(1500);
+    const QString box = x.WaitForWindow(Box);
+    ASSERT_FALSE(box.isEmpty());
+    // Two ticks pass while the box is up.
+    support::Pause(2500);
     EXPECT_EQ(x.Windows(Box).size(), 1) << "ticks wait while the box is up";
+    x.Focus(box);
     x.Key(QStringLiteral("Return"));
-    ASSERT_TRUE(x.WaitForNoWindow(Box, 2000));
-    EXPECT_FALSE(x.WaitForWindow(Box, 2500).isEmpty()) << "the next tick is refused again";
+    ASSERT_TRUE(x.WaitForNoWindow(Box));
+    EXPECT_FALSE(x.WaitForWindow(Box).isEmpty()) << "the next tick is refused again";
+}
+
+// With no system bus to reach, nothing refused the setting: the box says the time service
+// is missing, as a screen reader reads it.
+TEST(VelmoAtSpi, WithNoTimeServiceTheSetTimeBoxSaysItIsMissing) {
+    support::XSession x;
+    ASSERT_TRUE(x.Ok());
+    support::AtSpiSession a11y(x.Display());
+    ASSERT_TRUE(a11y.Ok());
+    x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), a11y.Address());
+    x.SetEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    ASSERT_FALSE(x.Open(QStringLiteral(VELMO_PATH), Face).isEmpty());
+    x.Click(752, 88); // Vai
+    ASSERT_FALSE(x.WaitForWindow(Box).isEmpty());
+    QStringList tree;
+    support::Eventually([&] {
+        tree = a11y.Tree(QStringLiteral("velmo"));
+        return !tree.filter(QStringLiteral("servizio")).isEmpty();
+    });
+    EXPECT_EQ(tree.filter(QStringLiteral("label | Il servizio dell'ora non è disponibile")).size(),
+              1)
+        << tree.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(tree.filter(QStringLiteral("Permesso negato")).isEmpty());
 }
 
 TEST_F(VelmoGui, FineEndsTheProgram) {
     x.Click(752, 144); // Fine
-    EXPECT_TRUE(x.WaitForProgramEnd(3000));
+    EXPECT_TRUE(x.WaitForProgramEnd());
 }
 
 TEST_F(VelmoGui, EscEndsTheProgram) {
     x.Focus(face);
     x.Key(QStringLiteral("Escape"));
-    EXPECT_TRUE(x.WaitForProgramEnd(3000));
+    EXPECT_TRUE(x.WaitForProgramEnd());
 }
 
 // On a screen smaller than the face's 800 x 600 pixels the buttons lie beyond its right
@@ -214,7 +235,7 @@ TEST(VelmoSmallScreen, EscEndsTheProgramWhenFineLiesOffTheScreen) {
     EXPECT_EQ(x.WindowGeometry(face), QRect(0, 0, 640, 480));
     x.Focus(face);
     x.Key(QStringLiteral("Escape"));
-    EXPECT_TRUE(x.WaitForProgramEnd(3000));
+    EXPECT_TRUE(x.WaitForProgramEnd());
 }
 
 #ifdef LUMARIA_PATH
@@ -225,12 +246,10 @@ TEST(VelmoStart, TheAlarmClocksChimeLabelStartsTheWallClock) {
     ASSERT_FALSE(alarm.isEmpty());
     const QRect g = x.WindowGeometry(alarm);
     x.ClickTwips(g, 5160, 120, 1695, 495); // "Rintocco"
-    const QString face = x.WaitForWindow(Face, 8000);
+    const QString face = x.WaitForWindow(Face);
     ASSERT_FALSE(face.isEmpty());
     // Started apart from the alarm clock: ended here by its own id.
-    const qint64 pid = x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), face})
-                           .trimmed()
-                           .toLongLong();
+    const qint64 pid = x.WindowPid(face);
     ASSERT_GT(pid, 0);
     EXPECT_NE(pid, x.ProgramPid());
     ::kill(static_cast<pid_t>(pid), SIGTERM);

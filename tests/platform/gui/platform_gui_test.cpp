@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The forms layer on a real X server: a window with a label, a button and a text box,
 // clicked and typed into with xdotool, checked on screenshots.
+#include "tests/support/eventually.h"
 #include "tests/support/xsession.h"
 
 #include <QByteArray>
@@ -46,8 +47,13 @@ class PlatformGui : public ::testing::Test {
     void SetUp() override {
         id = x.Open(QStringLiteral(FORM_DEMO_PATH), QStringLiteral("^Prova Forms$"));
         ASSERT_FALSE(id.isEmpty());
-        support::Pause(300);
         g = x.WindowGeometry(id);
+        ASSERT_TRUE(Shows(QPoint(300, 20), QColor(192, 192, 192))) << "the form drawn";
+    }
+    // Waits until the window shows that colour at that point of its own.
+    bool Shows(QPoint p, QColor colour) {
+        return x.WaitForScreen(
+            [&](const QImage& shot) { return At(shot, g.topLeft() + p) == colour; });
     }
     support::XSession x;
     QString id;
@@ -64,24 +70,21 @@ TEST_F(PlatformGui, ButtonAndTextBoxDriveTheSurface) {
     EXPECT_EQ(At(shot, g.topLeft() + QPoint(40, 64)), QColor(0, 0, 0)) << "the label's border";
 
     x.Click(g.x() + 90, g.y() + 115); // the button
-    support::Pause(400);
+    ASSERT_TRUE(Shows(QPoint(300, 20), QColor(0, 192, 0))) << "the form painted green";
     shot = x.Screenshot();
-    EXPECT_EQ(At(shot, g.topLeft() + QPoint(300, 20)), QColor(0, 192, 0));
     EXPECT_EQ(At(shot, g.topLeft() + QPoint(130, 64)), QColor(255, 255, 0)) << "label above";
 
     x.Click(g.x() + 90, g.y() + 175); // the text box
     x.Type(QStringLiteral("blu"));
-    support::Pause(400);
+    ASSERT_TRUE(Shows(QPoint(350, 300), QColor(0, 0, 255))) << "the line drawn";
     shot = x.Screenshot();
-    EXPECT_EQ(At(shot, g.topLeft() + QPoint(350, 300)), QColor(0, 0, 255));
     EXPECT_EQ(At(shot, g.topLeft() + QPoint(350, 290)), QColor(0, 192, 0));
 }
 
 TEST_F(PlatformGui, AccessKeyClicksTheButton) {
     x.Click(g.x() + 300, g.y() + 20); // activate the window on its free area
     x.Key(QStringLiteral("alt+c"));
-    support::Pause(500);
-    EXPECT_EQ(At(x.Screenshot(), g.topLeft() + QPoint(300, 20)), QColor(0, 192, 0));
+    EXPECT_TRUE(Shows(QPoint(300, 20), QColor(0, 192, 0)));
 }
 
 // The display fills the window with its back colour before the program's pixels arrive,
@@ -93,9 +96,11 @@ TEST_F(PlatformGui, DisplayFillsTheWindowWithItsBackColour) {
     EXPECT_EQ(ClearedByTheDisplay(x.Display(), id, label), QColor(192, 192, 192));
 
     x.Click(g.x() + 90, g.y() + 115); // the button paints the form green
-    support::Pause(400);
+    ASSERT_TRUE(Shows(QPoint(300, 20), QColor(0, 192, 0)));
     EXPECT_EQ(At(x.Screenshot(), g.topLeft() + textBox.center()), QColor(255, 255, 255));
-    EXPECT_EQ(ClearedByTheDisplay(x.Display(), id, textBox), QColor(0, 192, 0));
+    EXPECT_TRUE(support::Eventually([&] {
+        return ClearedByTheDisplay(x.Display(), id, textBox) == QColor(0, 192, 0);
+    })) << "the display clears to the new back colour";
 }
 
 } // namespace
