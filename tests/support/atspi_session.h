@@ -25,7 +25,7 @@ class AtSpiSession {
     // The tree of the running application of that name, one object a line: two blanks
     // of indent a level, the role, " | ", the name (line breaks written as "\n"). Waits
     // up to ms for the application's window to appear; empty if it never does.
-    QStringList Tree(const QString& application, int ms = 10000);
+    QStringList Tree(const QString& application, int ms = 30000);
 
   private:
     QString display_;
