@@ -24,8 +24,8 @@ struct ControlOrder {
     std::optional<int> stackFromBottom;
 };
 
-// A control: one widget of the toolkit on a form, placed in twips. Its events are callback members
-// that the form sets; the platform makes the Qt connections.
+// A control: one widget of the toolkit on a form, placed in twips. Its events are callback
+// members that the form sets; the back end connects them to the toolkit's events.
 class Control {
   public:
     virtual ~Control();

@@ -7,7 +7,8 @@ namespace plat {
 
 // The programs lay out their windows for 96 dots per inch: 15 twips to a pixel, 20 twips
 // to a point. The mapping is fixed, whatever DPI the display reports, so that a layout
-// looks the same on every machine; Qt's device pixel ratio scales it on HiDPI screens.
+// looks the same on every machine; the toolkit's device pixel ratio scales it on HiDPI
+// screens.
 inline constexpr float TwipsPerPixel = 15.0f;
 inline constexpr float TwipsPerPoint = 20.0f;
 
