@@ -166,6 +166,13 @@ TEST_F(ResolveProgramTest, AnEmptyPathFindsOnlyWhatIsBesideTheProgram) {
     EXPECT_EQ(ResolveProgram("sveglia", "", ""), std::nullopt);
 }
 
+// The system's own folders are root's: a program there, or found through the /bin link to
+// /usr/bin, is taken at its real path.
+TEST(SystemFolders, AreTrusted) {
+    EXPECT_EQ(ResolveProgram("env", "", "/usr/bin"), "/usr/bin/env");
+    EXPECT_EQ(ResolveProgram("env", "/bin", ""), "/usr/bin/env");
+}
+
 // A tree of folders, programs and symlinks made under a temporary folder of root's or ours
 // (in /tmp, which is sticky), where the program stands and what PATH holds.
 struct Made {
