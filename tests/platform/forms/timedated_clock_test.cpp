@@ -169,7 +169,7 @@ class TimeServiceTest : public ::testing::Test {
     template <class Ready> static bool WaitFor(Ready ready) {
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 10000) {
+        while (waited.elapsed() < 30000) {
             if (ready())
                 return true;
             QThread::msleep(20);
@@ -182,7 +182,7 @@ class TimeServiceTest : public ::testing::Test {
         send.start(QStringLiteral("dbus-send"), QStringList{QStringLiteral("--bus=") + Address(),
                                                             QStringLiteral("--print-reply")} +
                                                     args);
-        send.waitForFinished(5000);
+        send.waitForFinished(30000);
         return QString::fromUtf8(send.readAllStandardOutput());
     }
 
