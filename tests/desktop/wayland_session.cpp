@@ -52,7 +52,7 @@ WaylandSession::WaylandSession() {
     auto bus = Start(QStringLiteral("dbus-daemon"),
                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
                       QStringLiteral("--print-address=1")});
-    if (!bus || !bus->waitForReadyRead(5000))
+    if (!bus || !bus->waitForReadyRead(30000))
         return;
     busAddress_ = QString::fromUtf8(bus->readLine()).trimmed();
     servers_.push_back(std::move(bus));
@@ -71,7 +71,7 @@ WaylandSession::WaylandSession() {
         return;
     servers_.push_back(std::move(weston));
     const QString socket = runtime_.path() + "/" + Socket;
-    ok_ = WaitFor(10000, [&] { return QFileInfo::exists(socket); });
+    ok_ = WaitFor(30000, [&] { return QFileInfo::exists(socket); });
 }
 
 WaylandSession::~WaylandSession() {

@@ -56,7 +56,7 @@ PrivateSoundServer::PrivateSoundServer() {
         return;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 10000 && server_->state() == QProcess::Running) {
+    while (waited.elapsed() < 30000 && server_->state() == QProcess::Running) {
         if (QFile::exists(run + QStringLiteral("/native"))) {
             ok_ = true;
             return;
@@ -91,7 +91,7 @@ bool PrivateSoundServer::StartRecording() {
     // Recording has begun once the first samples arrive.
     QElapsedTimer waited;
     waited.start();
-    while (samples_.empty() && waited.elapsed() < 5000) {
+    while (samples_.empty() && waited.elapsed() < 30000) {
         recorder_->waitForReadyRead(100);
         Take();
     }

@@ -43,7 +43,7 @@ XSession::XSession(const QString& screen) {
     char c;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 10000 && read(fds[0], &c, 1) == 1 && c != '\n')
+    while (waited.elapsed() < 30000 && read(fds[0], &c, 1) == 1 && c != '\n')
         number.append(c);
     close(fds[0]);
     if (!number.isEmpty())
