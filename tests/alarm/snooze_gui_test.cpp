@@ -170,17 +170,22 @@ class UnderAWindowManager : public ::testing::Test {
         ASSERT_FALSE(window.isEmpty());
         ASSERT_TRUE(Eventually(
             [&] { return bus.NotificationCalls(QStringLiteral("Notify")).size() == 1; }));
+        // Its own call for attention as it opens is answered before the test goes on: a
+        // late one would bring back a window minimised meanwhile.
+        ASSERT_TRUE(Active());
     }
     void TearDown() override { support::EndByPid(wm); }
 
     // Out of sight, and minimised as the window manager keeps it.
-    bool Hidden() {
-        return Eventually([&] {
-            return x.Windows(Title).isEmpty() &&
-                   x.Run(QStringLiteral("xprop"),
-                         {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
-                       .contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
-        });
+    bool Hidden(int ms = 15000) {
+        return Eventually(
+            [&] {
+                return x.Windows(Title).isEmpty() &&
+                       x.Run(QStringLiteral("xprop"),
+                             {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
+                           .contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+            },
+            ms);
     }
     bool Active() {
         return Eventually([&] {
@@ -206,8 +211,13 @@ TEST_F(UnderAWindowManager, RimandaLeavesTheWindowInTheTaskBar) {
 }
 
 TEST_F(UnderAWindowManager, AClickOnTheNotificationBringsTheWindowForward) {
-    x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), window});
-    ASSERT_TRUE(Hidden());
+    // As a user would, minimised again should the window come straight back.
+    bool minimised = false;
+    for (int volta = 0; volta < 5 && !minimised; ++volta) {
+        x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), window});
+        minimised = Hidden(3000);
+    }
+    ASSERT_TRUE(minimised);
     ASSERT_TRUE(bus.ServerInvokesAction(1, QStringLiteral("default")));
     EXPECT_FALSE(x.WaitForWindow(Title, 15000).isEmpty());
     EXPECT_TRUE(Active());
