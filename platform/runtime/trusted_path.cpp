@@ -65,6 +65,8 @@ std::optional<std::string> TrustedRealPath(const std::string& path) {
     while (!left.empty()) {
         const std::string part = left.front();
         left.pop_front();
+        if (!S_ISDIR(here.st_mode))
+            return std::nullopt;
         if (part == ".")
             continue;
         if (part == "..") {
@@ -73,8 +75,6 @@ std::optional<std::string> TrustedRealPath(const std::string& path) {
                 return std::nullopt;
             continue;
         }
-        if (!S_ISDIR(here.st_mode))
-            return std::nullopt;
         const std::string next = Join(real, part);
         struct stat entry {};
         if (lstat(next.c_str(), &entry) != 0 || !Guards(here, entry))

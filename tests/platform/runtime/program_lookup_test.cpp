@@ -176,11 +176,12 @@ TEST(SystemFolders, AreTrusted) {
 // A tree of folders, programs and symlinks made under a temporary folder of root's or ours
 // (in /tmp, which is sticky), where the program stands and what PATH holds.
 struct Made {
-    enum Kind { Folder, Program, Link } kind;
-    const char* path;             // under the temporary folder
-    int mode;                     // for a folder or a program
-    bool anothers;                // owned by a user who is neither root nor us
-    const char* target = nullptr; // for a link: a path under the temporary folder
+    enum Kind { Folder, Program, Link, RelativeLink } kind;
+    const char* path; // under the temporary folder
+    int mode;         // for a folder or a program
+    bool anothers;    // owned by a user who is neither root nor us
+    // For a link, a path under the temporary folder; for a relative link, its text.
+    const char* target = nullptr;
 };
 
 struct TreeCase {
@@ -227,9 +228,9 @@ TEST_P(TreeTrustTest, ACompanionIsFoundOnlyWhereNobodyElseCouldHavePutIt) {
         } else if (m.kind == Made::Program) {
             std::ofstream(p) << "#!/bin/sh\n";
         } else {
-            fs::create_symlink(root / m.target, p);
+            fs::create_symlink(m.kind == Made::Link ? root / m.target : fs::path(m.target), p);
         }
-        if (m.kind != Made::Link) {
+        if (m.kind == Made::Folder || m.kind == Made::Program) {
             fs::permissions(p, static_cast<fs::perms>(m.mode));
         }
         if (m.anothers) {
@@ -322,6 +323,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "bin",
                  "sveglia",
                  "lib/sveglia"},
+        TreeCase{"relativeLinkIntoATrustedFolder",
+                 {{M::Folder, "bin", 0755, false},
+                  {M::Folder, "lib", 0755, false},
+                  {M::Program, "lib/sveglia", 0755, false},
+                  {M::RelativeLink, "bin/sveglia", 0, false, "../lib/./sveglia"}},
+                 nullptr,
+                 "bin",
+                 "sveglia",
+                 "lib/sveglia"},
+        TreeCase{"relativeLinkIntoAFolderOthersMayWrite",
+                 {{M::Folder, "bin", 0755, false},
+                  {M::Folder, "drop", 0777, false},
+                  {M::Program, "drop/sveglia", 0755, false},
+                  {M::RelativeLink, "bin/sveglia", 0, false, "../drop/sveglia"}},
+                 nullptr,
+                 "bin",
+                 "sveglia",
+                 nullptr},
         TreeCase{"linkIntoAFolderOthersMayWrite",
                  {{M::Folder, "bin", 0755, false},
                   {M::Folder, "drop", 0777, false},
