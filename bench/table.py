@@ -11,12 +11,12 @@ Every round measures each program and its anchor back to back, in an order that 
 round to round, so that the machine's load falls on both alike; the table gives, for each
 figure, the median and the range over the rounds of the program, of the anchor and of
 their ratio (each round's own ratio). The anchors: `xclock -update 1` (x11-apps), and two
-programs of bench/anchors: a minimal Qt window (also shown full screen, for reading: Qt's
-own first frame and memory at the size of the full-screen programs) and the alarm clock's face
-done the plain Qt way. Programs run on CPU PROG and their display server (Xvfb 1920x1080, or weston headless
+programs of bench/anchors: a minimal Qt window with a line of text and a button, at the size
+of each program it is set against (full screen, and pandeo's client size), and the alarm
+clock's face done the plain Qt way, full screen. Programs run on CPU PROG and their display server (Xvfb 1920x1080, or weston headless
 for the Wayland figures) on CPU SERVER; programs of the suite run without the right to set
-the clock and with no bus or sound server to reach. Instructions per tick come from one
-callgrind run of each program at the end.
+the clock and with no bus or sound server to reach. Instructions per tick, and to the first
+frame (first_frame_cost.py), come from one callgrind run of each program at the end.
 """
 import argparse
 import collections
@@ -33,6 +33,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no caches left in the source tree
 sys.path.insert(0, HERE)
 import callgrind_calls  # noqa: E402
+import first_frame_cost  # noqa: E402
 
 
 def user_programs():
@@ -48,6 +49,12 @@ NOWHERE = "unix:path=/nonexistent"
 QUIET_ENV = {"DBUS_SYSTEM_BUS_ADDRESS": NOWHERE, "DBUS_SESSION_BUS_ADDRESS": NOWHERE,
              "PULSE_SERVER": "unix:/nonexistent"}
 NO_CLOCK_RIGHT = ["setpriv", "--inh-caps=-sys_time", "--bounding-set=-sys_time"]
+# pandeo's client area in pixels (its layout's 8265 × 8070 twips); the other programs
+# cover the screen.
+PANDEO_SIZE = "551x538"
+# The minimal window each program's first frame is set against: the one of its own size.
+FRAME_ANCHOR = {name: "minimal_pandeo" if name == "pandeo" else "minimal_full"
+                for name in PROGRAMS}
 
 
 class Bench:
@@ -61,7 +68,7 @@ class Bench:
         b = os.path.abspath(args.build)
         self.prog = {name: ["%s/%s/%s" % (b, folder, name)] for name, folder in PROGRAMS.items()}
         self.prog.update({
-            "minimal": [b + "/bench/anchors/anchor_minimal_window"],
+            "minimal_pandeo": [b + "/bench/anchors/anchor_minimal_window", "--size=" + PANDEO_SIZE],
             "minimal_full": [b + "/bench/anchors/anchor_minimal_window", "--full-screen"],
             "plain": [b + "/bench/anchors/anchor_plain_clock"],
             "xclock": ["xclock", "-update", "1"],
@@ -231,7 +238,7 @@ def main():
         ("x11", "dravino"), ("x11", "plain"), ("hog", "dravino"),
         ("x11", "pandeo"), ("wl", "dravino"), ("wl", "pandeo"),
     ] + [("frame", n) for n in PROGRAMS] + [
-        ("frame", "minimal"), ("frame", "xclock"),
+        ("frame", "minimal_pandeo"), ("frame", "xclock"),
         ("frame", "minimal_full"), ("x11", "minimal_full"),
     ]
     if args.only:
@@ -260,6 +267,11 @@ def main():
         print("callgrind: dravino, plain", file=sys.stderr, flush=True)
         callgrind["dravino"] = bench.instructions_per_tick("dravino", "plat::Timer::Expired()")
         callgrind["plain"] = bench.instructions_per_tick("plain", "TickProbe::Tick()")
+        print("callgrind: first frames", file=sys.stderr, flush=True)
+        for n in list(PROGRAMS) + sorted(set(FRAME_ANCHOR.values())):
+            total, libs, profile = first_frame_cost.measure(xkit, bench.prog[n], "1920x1080x24")
+            shutil.rmtree(os.path.dirname(profile))
+            callgrind["frame " + n] = {"instructions": total, "libraries": len(libs)}
 
     x = lambda n: results[("x11", n)]  # noqa: E731
     rows = []
@@ -280,21 +292,20 @@ def main():
         [per_tick(o, "cmd", 1) + per_tick(o, "server", 1) for o in x("velmo")],
         [per_tick(o, "cmd", 1) + per_tick(o, "server", 1) for o in x("xclock")],
         "≤ 1.0×", lambda m: m <= 1.0)
-    minimal = [statistics.median(f) if f else None for f in results[("frame", "minimal")]]
+    frames = lambda n: [statistics.median(f) if f else None for f in results[("frame", n)]]  # noqa: E731
+    anchor_label = {"minimal_full": "full screen", "minimal_pandeo": "at pandeo's size"}
     for n in PROGRAMS:
-        row("first painted frame %s, ms (minimal Qt window)" % n,
-            [statistics.median(f) if f else None for f in results[("frame", n)]], minimal,
-            "≤ 1.15×", lambda m: m <= 1.15)
-    row("first painted frame xclock, ms (minimal Qt window)",
-        [statistics.median(f) if f else None for f in results[("frame", "xclock")]], minimal,
-        "(anchor)", lambda m: True)
-    # Qt's own first frame at the size of the full-screen programs (dravino, lumaria, velmo).
-    row("first painted frame minimal Qt window full screen, ms (minimal Qt window)",
-        [statistics.median(f) if f else None for f in results[("frame", "minimal_full")]],
-        minimal, "(for reading)", lambda m: True)
+        row("first painted frame %s, ms (minimal Qt window %s)" % (n, anchor_label[FRAME_ANCHOR[n]]),
+            frames(n), frames(FRAME_ANCHOR[n]), "≤ 1.1×", lambda m: m <= 1.1)
+    row("first painted frame xclock, ms (minimal Qt window at pandeo's size)",
+        frames("xclock"), frames("minimal_pandeo"), "(anchor)", lambda m: True)
+    # Qt's own first frame as the window grows from pandeo's size to the whole screen.
+    row("first painted frame minimal Qt window full screen, ms (minimal Qt window at pandeo's size)",
+        frames("minimal_full"), frames("minimal_pandeo"), "(for reading)", lambda m: True)
     for n in PROGRAMS:
-        row("window mapped %s, ms (minimal Qt window)" % n, bench.maps.get(n, []),
-            bench.maps.get("minimal", []), "(for reading)", lambda m: True)
+        row("window mapped %s, ms (minimal Qt window %s)" % (n, anchor_label[FRAME_ANCHOR[n]]),
+            bench.maps.get(n, []), bench.maps.get(FRAME_ANCHOR[n], []), "(for reading)",
+            lambda m: True)
     plain_rss = [o["cmd"]["rss_max_kb"] / 1024 for o in x("plain")]
     for n in ("dravino", "velmo", "pandeo"):
         row("resident memory %s, MB (plain Qt way)" % n,
@@ -310,6 +321,18 @@ def main():
     if callgrind:
         row("dravino instructions per tick, whole loop (plain Qt way)",
             [callgrind.get("dravino")], [callgrind.get("plain")], "≤ 0.15×", lambda m: m <= 0.15)
+    if callgrind:
+        cost = lambda n, k: [callgrind["frame " + n][k]]  # noqa: E731
+        for n in PROGRAMS:
+            row("instructions to the first frame %s, M (minimal Qt window %s)"
+                % (n, anchor_label[FRAME_ANCHOR[n]]),
+                [v / 1e6 for v in cost(n, "instructions")],
+                [v / 1e6 for v in cost(FRAME_ANCHOR[n], "instructions")], "≤ 1.1×",
+                lambda m: m <= 1.1)
+        for n in PROGRAMS:
+            row("shared libraries mapped at the first frame %s (minimal Qt window)" % n,
+                cost(n, "libraries"), cost(FRAME_ANCHOR[n], "libraries"), "(for reading)",
+                lambda m: True)
     row("dravino ticks delivered per s, idle",
         [ticks_per_s(o) for o in x("dravino")], None, "≥ 995", lambda m: m >= 995)
     row("dravino ticks delivered per s, CPU hog on its CPU",

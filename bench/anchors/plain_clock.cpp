@@ -112,6 +112,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PlainClock clock;
     clock.setWindowTitle(QStringLiteral("Orologio"));
+    // A window manager maximises the window whatever its size; where none runs, nobody
+    // would, and the window takes the screen's free area itself, as the programs do.
+    clock.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     clock.showMaximized();
     return QApplication::exec();
 }
