@@ -4,8 +4,28 @@
 namespace plat::raster {
 
 bool FramePacing::Present(const std::vector<Rect>& changed) {
-    held_.insert(held_.end(), changed.begin(), changed.end());
+    for (const Rect& r : changed)
+        Hold(r);
     return !waiting_;
+}
+
+void FramePacing::Hold(Rect changed) {
+    if (changed.Empty())
+        return;
+    for (std::size_t i = 0; i < held_.size();) {
+        if (!held_[i].Intersects(changed)) {
+            ++i;
+            continue;
+        }
+        const Rect both = changed | held_[i];
+        if (both == held_[i])
+            return; // the most common: a place already held, changed again
+        changed = both;
+        held_[i] = held_.back();
+        held_.pop_back();
+        i = 0; // grown, it may overlap one already passed
+    }
+    held_.push_back(changed);
 }
 
 const std::vector<Rect>& FramePacing::Send() {

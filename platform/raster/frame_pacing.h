@@ -11,6 +11,9 @@ namespace plat::raster {
 // millisecond would commit a frame at every tick. The first change goes at once; what
 // changes after it is held until the compositor has shown that frame, and then goes all
 // as one frame: the drawing goes on at every tick, the screen gets one frame per refresh.
+// The ticks of one frame mostly change the same pixels again: changes that overlap are held
+// as the one rectangle around them, so that a frame names each changed place once, not
+// once for every tick.
 class FramePacing {
   public:
     // A change to show; true when a frame is to be sent now, with what Send() hands over.
@@ -26,7 +29,9 @@ class FramePacing {
     bool Ready() const { return !waiting_ && !held_.empty(); }
 
   private:
-    std::vector<Rect> held_;
+    void Hold(Rect changed);
+
+    std::vector<Rect> held_; // none of them overlap
     std::vector<Rect> sent_; // kept for its capacity
     bool waiting_ = false;
 };

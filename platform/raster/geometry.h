@@ -61,6 +61,15 @@ class Rect {
                     Point{std::min(right_, r.right_), std::min(bottom_, r.bottom_)});
     }
     constexpr Rect& operator&=(const Rect& r) { return *this = *this & r; }
+    // The smallest rectangle that holds both; the empty one adds nothing.
+    constexpr Rect operator|(const Rect& r) const {
+        if (Empty())
+            return r;
+        if (r.Empty())
+            return *this;
+        return Rect(Point{std::min(left_, r.left_), std::min(top_, r.top_)},
+                    Point{std::max(right_, r.right_), std::max(bottom_, r.bottom_)});
+    }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 
   private:

@@ -4,6 +4,7 @@
 #include "buffer.h"
 #include "platform/raster/frame_pacing.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +31,27 @@ TEST(FramePacingTest, ChangesWhileAFrameIsOnItsWayGoOutTogetherInTheNextFrame) {
     EXPECT_FALSE(pacing.Shown()) << "no frame of ours on its way";
     EXPECT_TRUE(pacing.Present({Rect(1, 1, 2, 2)}));
     EXPECT_EQ(pacing.Send(), std::vector<Rect>{Rect(1, 1, 2, 2)});
+}
+
+TEST(FramePacingTest, ChangesOverTheSamePixelsGoAsOnePlace) {
+    FramePacing pacing;
+    ASSERT_TRUE(pacing.Present({Rect(0, 0, 4, 4)}));
+    pacing.Send();
+    // A readout that changes at every tick, a little differently each time, and a dot far
+    // away that changes with it.
+    for (int tick = 0; tick < 30; ++tick)
+        EXPECT_FALSE(pacing.Present({Rect(10 + tick % 3, 10, 5, 8), Rect(200, 200, 3, 3)}));
+    ASSERT_TRUE(pacing.Shown());
+    EXPECT_THAT(pacing.Send(),
+                ::testing::UnorderedElementsAre(Rect(10, 10, 7, 8), Rect(200, 200, 3, 3)))
+        << "each place once, the readout as the rectangle around all its changes";
+
+    // Two places apart, then a change that overlaps both: one rectangle holds all three.
+    EXPECT_FALSE(pacing.Present({Rect(0, 0, 5, 5), Rect(20, 0, 5, 5)}));
+    EXPECT_FALSE(pacing.Present({Rect(4, 2, 17, 1), Rect(3, 3, 0, 0)}));
+    ASSERT_TRUE(pacing.Shown());
+    EXPECT_EQ(pacing.Send(), std::vector<Rect>{Rect(0, 0, 25, 5)})
+        << "an empty change adds nothing";
 }
 
 TEST(FramePacingTest, AHiddenWindowIsNotWaitedOn) {
