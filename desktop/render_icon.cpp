@@ -1,35 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// render_icon IN.svg SIZE OUT.png: draws an SVG icon into a square PNG of SIZE pixels, for
-// the icon theme's fixed sizes. Runs at build time, with no display.
-#include <QCoreApplication>
+// Draws SVG pictures into PNGs at build time, with no display:
+//   render_icon IN.svg SIZE OUT.png        an icon, into a square of SIZE pixels, for the
+//                                          icon theme's fixed sizes and the windows' icons;
+//   render_icon --ratio R IN.svg OUT.png   a window's picture at its own size times the
+//                                          device pixel ratio R, drawn as the windows would
+//                                          draw it, so that they read no SVG as they start.
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
 #include <cstdio>
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    bool sizeOk = false;
-    const int size = args.size() == 4 ? args[2].toInt(&sizeOk) : 0;
-    if (!sizeOk || size <= 0) {
-        std::fprintf(stderr, "usage: render_icon IN.svg SIZE OUT.png\n");
-        return 2;
-    }
-    QSvgRenderer svg(args[1]);
-    if (!svg.isValid()) {
-        std::fprintf(stderr, "render_icon: %s is not a picture\n", qPrintable(args[1]));
-        return 1;
-    }
+namespace {
+
+QImage Icon(QSvgRenderer& svg, int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter);
     painter.end();
-    if (!image.save(args[3], "PNG")) {
-        std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(args[3]));
+    return image;
+}
+
+// The picture over the whole image, as the window's picture cache drew it when it read
+// the SVG itself: the pixels the look tests know.
+QImage Picture(QSvgRenderer& svg, qreal ratio) {
+    QImage image(svg.defaultSize() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.render(&painter);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The pictures' text is laid out with the fonts the programs find; no display is used.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bool picture = args.size() == 5 && args[1] == QStringLiteral("--ratio");
+    bool numberOk = false;
+    const qreal number = args.size() == 4 ? args[2].toInt(&numberOk)
+                         : picture        ? args[2].toDouble(&numberOk)
+                                          : 0;
+    if (!numberOk || number <= 0) {
+        std::fprintf(stderr, "usage: render_icon IN.svg SIZE OUT.png\n"
+                             "       render_icon --ratio R IN.svg OUT.png\n");
+        return 2;
+    }
+    const QString in = picture ? args[3] : args[1];
+    const QString out = picture ? args[4] : args[3];
+    QSvgRenderer svg(in);
+    if (!svg.isValid()) {
+        std::fprintf(stderr, "render_icon: %s is not a picture\n", qPrintable(in));
+        return 1;
+    }
+    const QImage image = picture ? Picture(svg, number) : Icon(svg, static_cast<int>(number));
+    if (!image.save(out, "PNG")) {
+        std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(out));
         return 1;
     }
     return 0;

@@ -4,7 +4,7 @@
 namespace plat::detail {
 
 // Puts the program's icon, named after the application, on all its windows, once. Its
-// pictures for the window manager are drawn from the icon's vector image at several sizes,
+// pictures for the window manager, at several sizes, are read and sent to the display,
 // which the first frame does not show: the icon goes on once the first window is on screen.
 void ShowProgramIcon();
 

@@ -13,9 +13,10 @@ namespace plat {
 
 enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 
-// A picture from the program's resources, shown at its own size in pixels.
+// A picture from the program's resources, shown at its own size in pixels, drawn from its
+// SVG at build time at the common device pixel ratios.
 struct Picture {
-    std::string resource; // ":/..." path of an SVG; empty for none
+    std::string resource; // ":/folder/name", the SVG's name without ".svg"; empty for none
     int width = 0, height = 0;
 };
 

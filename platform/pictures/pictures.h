@@ -7,7 +7,7 @@
 // program that shows one links suite_pictures, which holds the files.
 namespace plat::pictures {
 
-inline const Picture Poinsettia{":/pictures/poinsettia.svg", 78, 69};
-inline const Picture Esci{":/pictures/esci.svg", 31, 18};
+inline const Picture Poinsettia{":/pictures/poinsettia", 78, 69};
+inline const Picture Esci{":/pictures/esci", 31, 18};
 
 } // namespace plat::pictures

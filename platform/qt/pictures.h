@@ -9,9 +9,9 @@
 
 namespace plat {
 
-// The pictures of one window drawn at their own size, times the device pixel ratio. A
-// window often shows one picture in several controls: each size of it is drawn once, and
-// the controls share the image.
+// The pictures of one window at their own size times the device pixel ratio, read from the
+// drawings the build made of them. A window often shows one picture in several controls:
+// each size of it is read once, and the controls share the image.
 class PictureCache {
   public:
     QImage Render(const Picture& picture, qreal devicePixelRatio);

@@ -7,9 +7,9 @@
 // with other programs are in platform/pictures.
 namespace velmo::pictures {
 
-inline const plat::Picture Inverno{":/velmo/inverno.svg", 152, 121};
-inline const plat::Picture CavaliereRosso{":/velmo/cavaliere_rosso.svg", 39, 60};
-inline const plat::Picture CavaliereViola{":/velmo/cavaliere_viola.svg", 39, 60};
-inline const plat::Picture Lente{":/velmo/lente.svg", 45, 42};
+inline const plat::Picture Inverno{":/velmo/inverno", 152, 121};
+inline const plat::Picture CavaliereRosso{":/velmo/cavaliere_rosso", 39, 60};
+inline const plat::Picture CavaliereViola{":/velmo/cavaliere_viola", 39, 60};
+inline const plat::Picture Lente{":/velmo/lente", 45, 42};
 
 } // namespace velmo::pictures
