@@ -4,7 +4,8 @@
 #include "platform/forms/program.h"
 
 int main(int argc, char** argv) {
-    plat::Program program(argc, argv, "sveglia");
+    plat::Program program(argc, argv, "sveglia", plat::SettingTime::ByItself,
+                          plat::Repainting::EverySecond);
     sveglia::Sveglia f(program.services());
     f.Show();
     return program.Run();

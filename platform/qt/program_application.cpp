@@ -58,11 +58,12 @@ struct Program::Parts {
     detail::EndSignals endSignals{[this] { events.End(); }};
 };
 
-Program::Program(int& argc, char** argv, const char* name, SettingTime settingTime) {
-    // The surfaces send the X display a few small changed rectangles at every tick. Through
-    // shared memory Qt waits for the server to have read the segment before it draws the
-    // next frame, a round trip at every tick; through the socket it does not.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+Program::Program(int& argc, char** argv, const char* name, SettingTime settingTime,
+                 Repainting repainting) {
+    // The surfaces send the X display a few small changed rectangles at every tick: a
+    // program that ticks every millisecond sends them through the socket (see Repainting).
+    if (repainting == Repainting::EveryMillisecond &&
+        !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication::setApplicationName(QString::fromLatin1(name));
     // One id names the program to the desktop: its menu entry, its icon, its metadata, the

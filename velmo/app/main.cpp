@@ -5,8 +5,9 @@
 
 int main(int argc, char** argv) {
     // The clock may ask the desktop's time service when the program lacks the right to
-    // set the time itself.
-    plat::Program program(argc, argv, "velmo", plat::SettingTime::AskingTheTimeService);
+    // set the time itself; it changes once a second.
+    plat::Program program(argc, argv, "velmo", plat::SettingTime::AskingTheTimeService,
+                          plat::Repainting::EverySecond);
     velmo::CO co(program.services());
     velmo::Form1 form(program.services(), co);
     form.Show();
