@@ -5,13 +5,6 @@
 
 namespace plat::raster {
 
-namespace {
-
-// Pixels of a rectangle shown without looking up its tiles.
-constexpr int SmallRect = 64 * 64;
-
-} // namespace
-
 Canvas::Canvas(const Pixels& pixels, StrokeCache::Rasterise stroke)
     : pixels_(pixels), changed_(pixels.size), strokes_(stroke), held_(pixels.size) {
     changed_.TouchAll();
@@ -85,33 +78,34 @@ void Canvas::Rescale(const Pixels& to, double step) {
 }
 
 void Canvas::Show(const Pixels& window, const Rect& rect, Point offset, std::uint32_t back) const {
-    std::uint32_t* to = window.Row(rect.Top()) + rect.Left();
-    const std::uint32_t* from = pixels_.Row(rect.Top() - offset.y) + (rect.Left() - offset.x);
     // Tiles never drawn on hold the back colour: they are filled with it, not read, so that
-    // a first frame of the whole screen does not read in a screen of zeros. The small
-    // rectangles of a tick are copied as they are: looking up their tiles row by row costs
-    // more than reading the few pixels never drawn.
-    if (rect.Width() * rect.Height() <= SmallRect) {
-        for (int y = rect.Top(); y <= rect.Bottom(); ++y) {
-            ShowRow(to, from, rect.Width(), back);
-            to += window.stride;
-            from += pixels_.stride;
-        }
-        return;
-    }
+    // a first frame of the whole screen does not read in a screen of zeros, and so that the
+    // rectangles of a tick, most of which lie where the surface holds its fill alone (under
+    // moving hands, under a label), cost a fill. The tiles are looked up once for each band
+    // of rows that crosses the same tiles, in runs of tiles alike, and each run is then
+    // filled or shown row by row.
     const int left = rect.Left() - offset.x, right = left + rect.Width();
-    for (int y = rect.Top(); y <= rect.Bottom(); ++y) {
+    for (int y = rect.Top(); y <= rect.Bottom();) {
         const int row = y - offset.y;
+        const int rows = std::min(rect.Bottom() + 1 - y, ChangedTiles::TileEnd(row) - row);
+        const char* tiles = changed_.DrawnRow(row);
         for (int x = left; x < right;) {
-            const int end = std::min(right, ChangedTiles::TileEnd(x));
-            if (changed_.Drawn(x, row))
-                ShowRow(to + (x - left), from + (x - left), end - x, back);
-            else
-                std::fill(to + (x - left), to + (end - left), back);
+            const char drawn = tiles[ChangedTiles::Tile(x)];
+            int end = ChangedTiles::TileEnd(x);
+            while (end < right && tiles[ChangedTiles::Tile(end)] == drawn)
+                end = ChangedTiles::TileEnd(end);
+            end = std::min(end, right);
+            std::uint32_t* to = window.Row(y) + (x + offset.x);
+            const std::uint32_t* from = pixels_.Row(row) + x;
+            for (int k = 0; k < rows; ++k, to += window.stride, from += pixels_.stride) {
+                if (drawn)
+                    ShowRow(to, from, end - x, back);
+                else
+                    std::fill_n(to, end - x, back);
+            }
             x = end;
         }
-        to += window.stride;
-        from += pixels_.stride;
+        y += rows;
     }
 }
 

@@ -39,8 +39,15 @@ class ChangedTiles {
     bool Drawn(int x, int y) const {
         return drawn_[static_cast<std::size_t>((y / TileSize) * columns_ + x / TileSize)];
     }
-    // How far the tile of pixel column x reaches: the first column past it.
-    static int TileEnd(int x) { return (x / TileSize + 1) * TileSize; }
+    // Per tile of the row of tiles that holds pixel row y (inside the image), from the left:
+    // whether it was drawn on since the image was last filled whole.
+    const char* DrawnRow(int y) const {
+        return drawn_.data() + static_cast<std::size_t>(Tile(y) * columns_);
+    }
+    // The tile that pixel column (or row) x lies in, counted from 0, and how far it reaches:
+    // the first column past it.
+    static int Tile(int x) { return static_cast<int>(static_cast<unsigned>(x) / TileSize); }
+    static int TileEnd(int x) { return (Tile(x) + 1) * TileSize; }
 
     // The tiles drawn on since the image was last filled whole, touched before they are
     // cleared; outside them the image holds its fill. Forgets that they were drawn on.
