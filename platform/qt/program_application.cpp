@@ -10,6 +10,7 @@
 #include "platform/forms/program.h"
 #include "platform/qt/end_signals.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt_surface/fonts.h"
 #include "platform/runtime/lcg_random.h"
 #include "platform/runtime/system_clock.h"
 
@@ -73,6 +74,11 @@ Program::Program(int& argc, char** argv, const char* name, SettingTime settingTi
     app_ = std::make_unique<Application>(Application{detail::OpenDisplay(argc, argv, name)});
     detail::NameX11Windows();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The forms' faces are resolved to installed ones once; the forms' default face is the
+    // program's too, which a line edit lays its text in as it is made, before it takes its
+    // own: one face loaded where there were two, and nothing looked up that is not there.
+    ResolveDesignFamilies();
+    QApplication::setFont(MakeFont(FontSpec{}));
     QApplication::setQuitOnLastWindowClosed(false);
     parts_ = std::make_unique<Parts>(settingTime);
     if (parts_->qtTranslator.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"),
