@@ -87,62 +87,6 @@ TEST_F(ResolveProgramTest, EmptyPathEntriesDoNotSearchTheWorkingDirectory) {
     EXPECT_EQ(ResolveProgram("here", "", In("path1") + ":" + In("cwd")), In("cwd/here"));
 }
 
-// One PATH directory and one program in it, with the modes and owner of each case, in a
-// temporary directory of its own.
-struct PathCase {
-    const char* what;
-    fs::perms directory;
-    fs::perms file;
-    bool ownedByAnother; // the file belongs to a user who is neither root nor us
-    bool found;
-    friend void PrintTo(const PathCase& c, std::ostream* os) { *os << c.what; }
-};
-
-class PathTrustTest : public ::testing::TestWithParam<PathCase> {};
-
-TEST_P(PathTrustTest, OnlyDirectoriesAndFilesNobodyElseMayWriteAreSearched) {
-    const PathCase& c = GetParam();
-    if (c.ownedByAnother && geteuid() != 0) {
-        GTEST_SKIP() << "giving a file to another user needs root";
-    }
-    char pattern[] = "/tmp/path-trust-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path root = pattern;
-    const fs::path dir = root / "bin";
-    fs::create_directory(dir);
-    const fs::path file = dir / "sveglia";
-    std::ofstream(file) << "#!/bin/sh\n";
-    fs::permissions(file, c.file);
-    if (c.ownedByAnother) {
-        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
-    }
-    fs::permissions(dir, c.directory);
-
-    const auto found = ResolveProgram("Sveglia.EXE", "", dir.string());
-    fs::permissions(dir, fs::perms::owner_all);
-    fs::remove_all(root);
-    EXPECT_EQ(found, c.found ? std::optional(file.string()) : std::nullopt);
-}
-
-constexpr auto kRwxr_xr_x = static_cast<fs::perms>(0755);
-INSTANTIATE_TEST_SUITE_P(
-    Modes, PathTrustTest,
-    ::testing::Values(
-        PathCase{"plain", kRwxr_xr_x, kRwxr_xr_x, false, true},
-        // Its owner may rewrite it.
-        PathCase{"anothersFileInAPlainDirectory", kRwxr_xr_x, kRwxr_xr_x, true, false},
-        PathCase{"worldWritableDirectory", static_cast<fs::perms>(0777), kRwxr_xr_x, false, false},
-        PathCase{"groupWritableDirectory", static_cast<fs::perms>(0775), kRwxr_xr_x, false, false},
-        PathCase{"worldWritableFile", kRwxr_xr_x, static_cast<fs::perms>(0757), false, false},
-        PathCase{"groupWritableFile", kRwxr_xr_x, static_cast<fs::perms>(0775), false, false},
-        PathCase{"ourFileInAStickyDirectory", static_cast<fs::perms>(01777), kRwxr_xr_x, false,
-                 true},
-        PathCase{"anothersFileInAStickyDirectory", static_cast<fs::perms>(01777), kRwxr_xr_x, true,
-                 false},
-        PathCase{"writableFileInAStickyDirectory", static_cast<fs::perms>(01777),
-                 static_cast<fs::perms>(0777), false, false}),
-    [](const auto& info) { return std::string(info.param.what); });
-
 TEST_F(ResolveProgramTest, RelativePathEntriesAreNeverSearched) {
     const fs::path before = fs::current_path();
     fs::current_path(root / "cwd");
@@ -173,24 +117,45 @@ TEST(SystemFolders, AreTrusted) {
     EXPECT_EQ(ResolveProgram("env", "/bin", ""), "/usr/bin/env");
 }
 
-// A tree of folders, programs and symlinks made under a temporary folder of root's or ours
-// (in /tmp, which is sticky), where the program stands and what PATH holds.
+// What a case makes under a temporary folder of root's or ours (in /tmp, which is sticky),
+// in order: folders, programs and symlinks.
 struct Made {
-    enum Kind { Folder, Program, Link, RelativeLink } kind;
+    enum class Kind { Folder, Program, Link, RelativeLink } kind;
     const char* path; // under the temporary folder
     int mode;         // for a folder or a program
     bool anothers;    // owned by a user who is neither root nor us
     // For a link, a path under the temporary folder; for a relative link, its text.
-    const char* target = nullptr;
+    const char* target;
 };
 
+constexpr bool Anothers = true;
+
+Made Folder(const char* path, int mode = 0755, bool anothers = false) {
+    return {Made::Kind::Folder, path, mode, anothers, nullptr};
+}
+Made Program(const char* path, int mode = 0755, bool anothers = false) {
+    return {Made::Kind::Program, path, mode, anothers, nullptr};
+}
+Made Link(const char* path, const char* target) {
+    return {Made::Kind::Link, path, 0, false, target};
+}
+Made RelativeLink(const char* path, const char* text) {
+    return {Made::Kind::RelativeLink, path, 0, false, text};
+}
+
+// The things a case makes, in order.
+template <typename... Things> std::vector<Made> Tree(Things... made) {
+    return {made...};
+}
+
+// A tree, where the running program stands and what PATH holds, and what is found.
 struct TreeCase {
     const char* what;
-    std::vector<Made> tree; // made in this order
-    const char* own;        // the running program's folder; null: none
-    const char* path;       // the one PATH entry; null: none
-    const char* name;
+    const char* own;   // the running program's folder; null: none
+    const char* path;  // the one PATH entry; null: none
+    const char* name;  // the name looked up
     const char* found; // the real path found; null: nothing
+    std::vector<Made> tree;
     friend void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -223,15 +188,21 @@ TEST_P(TreeTrustTest, ACompanionIsFoundOnlyWhereNobodyElseCouldHavePutIt) {
     }
     for (const Made& m : c.tree) {
         const fs::path p = root / m.path;
-        if (m.kind == Made::Folder) {
+        switch (m.kind) {
+        case Made::Kind::Folder:
             ASSERT_TRUE(fs::create_directory(p)) << m.path;
-        } else if (m.kind == Made::Program) {
-            std::ofstream(p) << "#!/bin/sh\n";
-        } else {
-            fs::create_symlink(m.kind == Made::Link ? root / m.target : fs::path(m.target), p);
-        }
-        if (m.kind == Made::Folder || m.kind == Made::Program) {
             fs::permissions(p, static_cast<fs::perms>(m.mode));
+            break;
+        case Made::Kind::Program:
+            std::ofstream(p) << "#!/bin/sh\n";
+            fs::permissions(p, static_cast<fs::perms>(m.mode));
+            break;
+        case Made::Kind::Link:
+            fs::create_symlink(root / m.target, p);
+            break;
+        case Made::Kind::RelativeLink:
+            fs::create_symlink(m.target, p);
+            break;
         }
         if (m.anothers) {
             ASSERT_EQ(lchown(p.c_str(), Another, Another), 0) << m.path;
@@ -241,135 +212,69 @@ TEST_P(TreeTrustTest, ACompanionIsFoundOnlyWhereNobodyElseCouldHavePutIt) {
     EXPECT_EQ(found, c.found ? std::optional(At(c.found)) : std::nullopt);
 }
 
-using M = Made;
 INSTANTIATE_TEST_SUITE_P(
     Trees, TreeTrustTest,
     ::testing::Values(
+        // The modes and owners of one PATH folder and the program in it.
+        TreeCase{"pathFolderPlain", nullptr, "bin", "Sveglia.EXE", "bin/sveglia",
+                 Tree(Folder("bin"), Program("bin/sveglia"))},
+        // Its owner may rewrite it.
+        TreeCase{"anothersFileInAPlainFolder", nullptr, "bin", "Sveglia.EXE", nullptr,
+                 Tree(Folder("bin"), Program("bin/sveglia", 0755, Anothers))},
+        TreeCase{"worldWritableFolder", nullptr, "bin", "Sveglia.EXE", nullptr,
+                 Tree(Folder("bin", 0777), Program("bin/sveglia"))},
+        TreeCase{"groupWritableFolder", nullptr, "bin", "Sveglia.EXE", nullptr,
+                 Tree(Folder("bin", 0775), Program("bin/sveglia"))},
+        TreeCase{"worldWritableFile", nullptr, "bin", "Sveglia.EXE", nullptr,
+                 Tree(Folder("bin"), Program("bin/sveglia", 0757))},
+        TreeCase{"groupWritableFile", nullptr, "bin", "Sveglia.EXE", nullptr,
+                 Tree(Folder("bin"), Program("bin/sveglia", 0775))},
+        TreeCase{"ourFileInAStickyFolder", nullptr, "bin", "Sveglia.EXE", "bin/sveglia",
+                 Tree(Folder("bin", 01777), Program("bin/sveglia"))},
+        TreeCase{"anothersFileInAStickyFolder", nullptr, "bin", "Sveglia.EXE", nullptr,
+                 Tree(Folder("bin", 01777), Program("bin/sveglia", 0755, Anothers))},
+        TreeCase{"writableFileInAStickyFolder", nullptr, "bin", "Sveglia.EXE", nullptr,
+                 Tree(Folder("bin", 01777), Program("bin/sveglia", 0777))},
         // The program's own folder: where it stands, it is held to the same rule as PATH.
-        TreeCase{"ownFolderPlain",
-                 {{M::Folder, "prog", 0755, false}, {M::Program, "prog/velmo", 0755, false}},
-                 "prog",
-                 nullptr,
-                 "VELMO.EXE",
-                 "prog/velmo"},
-        TreeCase{"ownFolderOthersMayWrite",
-                 {{M::Folder, "prog", 0777, false}, {M::Program, "prog/velmo", 0755, false}},
-                 "prog",
-                 nullptr,
-                 "VELMO.EXE",
-                 nullptr},
-        TreeCase{"ownFolderGroupMayWrite",
-                 {{M::Folder, "prog", 0775, false}, {M::Program, "prog/velmo", 0755, false}},
-                 "prog",
-                 nullptr,
-                 "velmo",
-                 nullptr},
-        TreeCase{"ownFolderInAFolderOthersMayWrite",
-                 {{M::Folder, "x", 0777, false},
-                  {M::Folder, "x/prog", 0755, false},
-                  {M::Program, "x/prog/velmo", 0755, false}},
-                 "x/prog",
-                 nullptr,
-                 "velmo",
-                 nullptr},
+        TreeCase{"ownFolderPlain", "prog", nullptr, "VELMO.EXE", "prog/velmo",
+                 Tree(Folder("prog"), Program("prog/velmo"))},
+        TreeCase{"ownFolderOthersMayWrite", "prog", nullptr, "VELMO.EXE", nullptr,
+                 Tree(Folder("prog", 0777), Program("prog/velmo"))},
+        TreeCase{"ownFolderGroupMayWrite", "prog", nullptr, "velmo", nullptr,
+                 Tree(Folder("prog", 0775), Program("prog/velmo"))},
+        TreeCase{"ownFolderInAFolderOthersMayWrite", "x/prog", nullptr, "velmo", nullptr,
+                 Tree(Folder("x", 0777), Folder("x/prog"), Program("x/prog/velmo"))},
         // The folders above a PATH entry: whoever may write one may swap what lies below.
-        TreeCase{"pathFolderPlain",
-                 {{M::Folder, "bin", 0755, false}, {M::Program, "bin/sveglia", 0755, false}},
-                 nullptr,
-                 "bin",
-                 "Sveglia.EXE",
-                 "bin/sveglia"},
-        TreeCase{"pathFolderInAFolderOthersMayWrite",
-                 {{M::Folder, "x", 0777, false},
-                  {M::Folder, "x/bin", 0755, false},
-                  {M::Program, "x/bin/sveglia", 0755, false}},
-                 nullptr,
-                 "x/bin",
-                 "sveglia",
-                 nullptr},
-        TreeCase{"pathFolderInAnothersFolder",
-                 {{M::Folder, "x", 0755, true},
-                  {M::Folder, "x/bin", 0755, false},
-                  {M::Program, "x/bin/sveglia", 0755, false}},
-                 nullptr,
-                 "x/bin",
-                 "sveglia",
-                 nullptr},
+        TreeCase{"pathFolderInAFolderOthersMayWrite", nullptr, "x/bin", "sveglia", nullptr,
+                 Tree(Folder("x", 0777), Folder("x/bin"), Program("x/bin/sveglia"))},
+        TreeCase{"pathFolderInAnothersFolder", nullptr, "x/bin", "sveglia", nullptr,
+                 Tree(Folder("x", 0755, Anothers), Folder("x/bin"), Program("x/bin/sveglia"))},
         // A sticky folder keeps an entry of root's or ours, as /tmp keeps a folder of one's
         // own, but not one of another's.
-        TreeCase{"ourFolderInAStickyFolder",
-                 {{M::Folder, "x", 01777, false},
-                  {M::Folder, "x/bin", 0755, false},
-                  {M::Program, "x/bin/sveglia", 0755, false}},
-                 nullptr,
-                 "x/bin",
-                 "sveglia",
-                 "x/bin/sveglia"},
-        TreeCase{"anothersFolderInAStickyFolder",
-                 {{M::Folder, "x", 01777, false},
-                  {M::Folder, "x/bin", 0755, true},
-                  {M::Program, "x/bin/sveglia", 0755, false}},
-                 nullptr,
-                 "x/bin",
-                 "sveglia",
-                 nullptr},
+        TreeCase{"ourFolderInAStickyFolder", nullptr, "x/bin", "sveglia", "x/bin/sveglia",
+                 Tree(Folder("x", 01777), Folder("x/bin"), Program("x/bin/sveglia"))},
+        TreeCase{
+            "anothersFolderInAStickyFolder", nullptr, "x/bin", "sveglia", nullptr,
+            Tree(Folder("x", 01777), Folder("x/bin", 0755, Anothers), Program("x/bin/sveglia"))},
         // Symlinks are followed, and every folder they lead through or lie in is checked.
-        TreeCase{"linkIntoATrustedFolder",
-                 {{M::Folder, "bin", 0755, false},
-                  {M::Folder, "lib", 0755, false},
-                  {M::Program, "lib/sveglia", 0755, false},
-                  {M::Link, "bin/sveglia", 0, false, "lib/sveglia"}},
-                 nullptr,
-                 "bin",
-                 "sveglia",
-                 "lib/sveglia"},
-        TreeCase{"relativeLinkIntoATrustedFolder",
-                 {{M::Folder, "bin", 0755, false},
-                  {M::Folder, "lib", 0755, false},
-                  {M::Program, "lib/sveglia", 0755, false},
-                  {M::RelativeLink, "bin/sveglia", 0, false, "../lib/./sveglia"}},
-                 nullptr,
-                 "bin",
-                 "sveglia",
-                 "lib/sveglia"},
-        TreeCase{"relativeLinkIntoAFolderOthersMayWrite",
-                 {{M::Folder, "bin", 0755, false},
-                  {M::Folder, "drop", 0777, false},
-                  {M::Program, "drop/sveglia", 0755, false},
-                  {M::RelativeLink, "bin/sveglia", 0, false, "../drop/sveglia"}},
-                 nullptr,
-                 "bin",
-                 "sveglia",
-                 nullptr},
-        TreeCase{"linkIntoAFolderOthersMayWrite",
-                 {{M::Folder, "bin", 0755, false},
-                  {M::Folder, "drop", 0777, false},
-                  {M::Program, "drop/sveglia", 0755, false},
-                  {M::Link, "bin/sveglia", 0, false, "drop/sveglia"}},
-                 nullptr,
-                 "bin",
-                 "sveglia",
-                 nullptr},
-        TreeCase{"linkedPathFolderInAFolderOthersMayWrite",
-                 {{M::Folder, "drop", 0777, false},
-                  {M::Folder, "drop/bin", 0755, false},
-                  {M::Program, "drop/bin/sveglia", 0755, false},
-                  {M::Link, "bin", 0, false, "drop/bin"}},
-                 nullptr,
-                 "bin",
-                 "sveglia",
-                 nullptr},
-        TreeCase{"linkToALinkLyingInAFolderOthersMayWrite",
-                 {{M::Folder, "bin", 0755, false},
-                  {M::Folder, "lib", 0755, false},
-                  {M::Program, "lib/sveglia", 0755, false},
-                  {M::Folder, "hop", 0777, false},
-                  {M::Link, "hop/sveglia", 0, false, "lib/sveglia"},
-                  {M::Link, "bin/sveglia", 0, false, "hop/sveglia"}},
-                 nullptr,
-                 "bin",
-                 "sveglia",
-                 nullptr}),
+        TreeCase{"linkIntoATrustedFolder", nullptr, "bin", "sveglia", "lib/sveglia",
+                 Tree(Folder("bin"), Folder("lib"), Program("lib/sveglia"),
+                      Link("bin/sveglia", "lib/sveglia"))},
+        TreeCase{"relativeLinkIntoATrustedFolder", nullptr, "bin", "sveglia", "lib/sveglia",
+                 Tree(Folder("bin"), Folder("lib"), Program("lib/sveglia"),
+                      RelativeLink("bin/sveglia", "../lib/./sveglia"))},
+        TreeCase{"relativeLinkIntoAFolderOthersMayWrite", nullptr, "bin", "sveglia", nullptr,
+                 Tree(Folder("bin"), Folder("drop", 0777), Program("drop/sveglia"),
+                      RelativeLink("bin/sveglia", "../drop/sveglia"))},
+        TreeCase{"linkIntoAFolderOthersMayWrite", nullptr, "bin", "sveglia", nullptr,
+                 Tree(Folder("bin"), Folder("drop", 0777), Program("drop/sveglia"),
+                      Link("bin/sveglia", "drop/sveglia"))},
+        TreeCase{"linkedPathFolderInAFolderOthersMayWrite", nullptr, "bin", "sveglia", nullptr,
+                 Tree(Folder("drop", 0777), Folder("drop/bin"), Program("drop/bin/sveglia"),
+                      Link("bin", "drop/bin"))},
+        TreeCase{"linkToALinkLyingInAFolderOthersMayWrite", nullptr, "bin", "sveglia", nullptr,
+                 Tree(Folder("bin"), Folder("lib"), Program("lib/sveglia"), Folder("hop", 0777),
+                      Link("hop/sveglia", "lib/sveglia"), Link("bin/sveglia", "hop/sveglia"))}),
     [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
