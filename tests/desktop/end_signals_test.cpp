@@ -2,6 +2,7 @@
 // Asked to end by the system (SIGTERM from a logout or `kill`, SIGINT from a terminal,
 // SIGHUP as the terminal goes), every program ends by itself with status 0 and takes its
 // window away: nothing is left behind, and no signal's default end dumps a core.
+#include "tests/desktop/programs.h"
 #include "tests/support/xsession.h"
 
 #include <csignal>
@@ -10,19 +11,8 @@
 
 namespace {
 
-struct Program {
-    const char* name;
-    const char* path;
-};
-
-const Program Programs[] = {
-    {"velmo", VELMO_PATH},     {"pandeo", PANDEO_PATH},   {"lumaria", LUMARIA_PATH},
-    {"dravino", DRAVINO_PATH}, {"sveglia", SVEGLIA_PATH},
-};
-
-void PrintTo(const Program& p, std::ostream* os) {
-    *os << p.name;
-}
+using desktoptest::Program;
+using desktoptest::Programs;
 
 class EndSignal : public ::testing::TestWithParam<Program> {};
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Started where no display can be reached, every program says so in one line and ends with
 // status 1, by itself: no abort, so no core dump.
+#include "tests/desktop/programs.h"
 #include "tests/support/confined_start.h"
 
 #include <QProcess>
@@ -9,15 +10,8 @@
 
 namespace {
 
-struct Program {
-    const char* name;
-    const char* path;
-};
-
-const Program Programs[] = {
-    {"velmo", VELMO_PATH},     {"pandeo", PANDEO_PATH},   {"lumaria", LUMARIA_PATH},
-    {"dravino", DRAVINO_PATH}, {"sveglia", SVEGLIA_PATH},
-};
+using desktoptest::Program;
+using desktoptest::Programs;
 
 // The ways a display may be missing.
 struct Missing {
