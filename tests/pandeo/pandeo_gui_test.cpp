@@ -239,8 +239,7 @@ TEST(PandeoAtSpi, EveryControlIsNamedAndThePrintedCalendarIsReadAsText) {
     ASSERT_TRUE(x.Ok());
     support::AtSpiSession a11y(x.Display());
     ASSERT_TRUE(a11y.Ok());
-    x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), a11y.Address());
-    x.SetEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    a11y.Serve(x);
     const QString id = x.Open(QStringLiteral(PANDEO_PATH), WindowTitle);
     ASSERT_FALSE(id.isEmpty());
 

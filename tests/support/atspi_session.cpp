@@ -3,6 +3,7 @@
 
 #include "tests/support/confined_start.h"
 #include "tests/support/tied_process.h"
+#include "tests/support/xsession.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,11 @@ AtSpiSession::~AtSpiSession() {
                 ::kill(pid, SIGTERM);
         support::EndByPid(*launcher_);
     }
+}
+
+void AtSpiSession::Serve(XSession& x) const {
+    x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), Address());
+    x.SetEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
 }
 
 QStringList AtSpiSession::Tree(const QString& application, int ms) {

@@ -11,6 +11,8 @@
 
 namespace support {
 
+class XSession;
+
 // A private session bus with the accessibility bus beside it, for one test, so that a
 // program's accessibility tree is read over AT-SPI as a screen reader reads it, without
 // reaching the machine's own session bus. Everything it starts is ended by PID.
@@ -22,6 +24,9 @@ class AtSpiSession {
     bool Ok() const { return ok_; }
     // The session bus, for the program under test.
     QString Address() const { return bus_.Address(); }
+    // Has the programs `x` starts from now on use this session bus, with Qt's accessibility
+    // on whether or not a screen reader has turned it on.
+    void Serve(XSession& x) const;
     // The tree of the running application of that name, one object a line: two blanks
     // of indent a level, the role, " | ", the name (line breaks written as "\n"). Waits
     // up to ms for the application's window to appear; empty if it never does.

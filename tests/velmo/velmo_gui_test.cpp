@@ -198,8 +198,7 @@ TEST(VelmoAtSpi, WithNoTimeServiceTheSetTimeBoxSaysItIsMissing) {
     ASSERT_TRUE(x.Ok());
     support::AtSpiSession a11y(x.Display());
     ASSERT_TRUE(a11y.Ok());
-    x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), a11y.Address());
-    x.SetEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    a11y.Serve(x);
     ASSERT_FALSE(x.Open(QStringLiteral(VELMO_PATH), Face).isEmpty());
     x.Click(752, 88); // Vai
     ASSERT_FALSE(x.WaitForWindow(Box).isEmpty());
