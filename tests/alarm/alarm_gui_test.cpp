@@ -8,6 +8,7 @@
 #include "tests/support/dates.h"
 #include "tests/support/eventually.h"
 #include "tests/support/forms_fixture.h"
+#include "tests/support/pixel_count.h"
 #include "tests/support/test_services.h"
 #include "tests/support/twips.h"
 #include "tests/support/widget_of.h"
@@ -35,16 +36,6 @@ struct Program {
 const Program Lumaria{allarme::Lumaria, QStringLiteral(LUMARIA_PATH)};
 const Program Dravino{allarme::Dravino, QStringLiteral(DRAVINO_PATH)};
 
-bool SamePixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
-                return false;
-    return true;
-}
-
 // The readout as the window draws it at a time of day, rendered here offscreen by the
 // same window on test services, and where it stands in the maximised window.
 QImage ReadoutAt(QTime ora, QRect* posto) {
@@ -67,7 +58,7 @@ bool ShowsTheTime(const QImage& shot, const allarme::Costruzione& c, const QDate
         QRect posto;
         const QImage attesa = ReadoutAt(t.time(), &posto);
         posto.moveTopLeft(support::PixelCorner(c.Lettura.left, c.Lettura.top));
-        if (SamePixels(attesa, shot.copy(posto)))
+        if (support::SamePixels(attesa, shot.copy(posto)))
             return true;
     }
     return false;
@@ -113,35 +104,54 @@ bool HandsAt(const QImage& shot, QTime t) {
     return oreVisibili && (minutiVisibili || t.second() == 0 || t.second() == 59);
 }
 
-// A visible window of one program (its instance name, the program's file name) with this
-// title, waiting up to ms.
-QString FindWindow(support::XSession& x, const QString& classe, const QString& titolo,
-                   int ms = 30000) {
-    QElapsedTimer t;
-    t.start();
-    do {
-        const QStringList ids = x.Run(QStringLiteral("xdotool"),
-                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                       QStringLiteral("--classname"), classe})
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& id : ids)
-            if (x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed() ==
-                titolo)
-                return id;
-        support::Pause(50);
-    } while (t.elapsed() < ms);
-    return {};
-}
-
 class AlarmGui : public ::testing::Test {
   protected:
     support::XSession x;
 
     void Start(const QString& percorso) { ASSERT_FALSE(x.Open(percorso, WindowTitle).isEmpty()); }
-    QString WindowOf(const QString& classe, const QString& titolo, int ms = 30000) {
-        return FindWindow(x, classe, titolo, ms);
+    // A visible window of one program (its instance name, the program's file name) with this
+    // title, waiting up to ms.
+    QString WindowOf(const QString& instance, const QString& title, int ms = 30000) {
+        QElapsedTimer t;
+        t.start();
+        do {
+            const QStringList ids =
+                x.Run(QStringLiteral("xdotool"),
+                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                       QStringLiteral("--classname"), instance})
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString& id : ids)
+                if (x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id})
+                        .trimmed() == title)
+                    return id;
+            support::Pause(50);
+        } while (t.elapsed() < ms);
+        return {};
+    }
+    // A click on dravino's window and an answer to the alarm's question, once the question
+    // is gone.
+    bool SetAlarm(const QString& answer) {
+        x.Click(1500, 950);
+        const QString question = WindowOf(QStringLiteral("^dravino$"), QStringLiteral("Sveglia"));
+        if (question.isEmpty())
+            return false;
+        x.Focus(question);
+        x.Key(QStringLiteral("ctrl+a")); // over the last answer, which the question offers
+        x.Type(answer);
+        x.Key(QStringLiteral("Return"));
+        return x.WaitForNoWindow(QStringLiteral("^Sveglia$"));
     }
 };
+
+// A copy of dravino alone in a folder, where it finds beside it only what a test puts
+// there; empty when it could not be made.
+QString DravinoAloneIn(const QTemporaryDir& folder) {
+    const QString copy = folder.filePath(QStringLiteral("dravino"));
+    if (!folder.isValid() || !QFile::copy(Dravino.percorso, copy))
+        return {};
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner);
+    return copy;
+}
 
 TEST(AlarmGuiBuilds, OpenMaximisedShowingTheTimeOnTheirSide) {
     for (const Program* p : {&Lumaria, &Dravino}) {
@@ -224,38 +234,25 @@ TEST_F(AlarmGui, LumariasCreditsAppearCharacterByCharacter) {
     EXPECT_TRUE(intera);
 }
 
-// The time of day `secondi` from now, as the alarm's question takes it, and the moment it
+// The time of day `seconds` from now, as the alarm's question takes it, and the moment it
 // stands for. Near midnight it first waits for the next day, so that a time ahead is
 // still ahead today.
-QString OraTra(int secondi, QDateTime* momento = nullptr) {
+QString TimeOfDayIn(int seconds, QDateTime* moment = nullptr) {
     support::Eventually([] { return QTime::currentTime().secsTo(QTime(23, 59, 59)) > 180; },
                         200000);
-    const QDateTime quando = QDateTime::currentDateTime().addSecs(secondi);
-    if (momento)
-        *momento = quando;
-    return quando.time().toString(QStringLiteral("HH:mm:ss"));
-}
-
-// A click on the window and an answer to the alarm's question, once the question is gone.
-bool SetAlarm(support::XSession& x, const QString& classe, const QString& risposta) {
-    x.Click(1500, 950);
-    const QString domanda = FindWindow(x, classe, QStringLiteral("Sveglia"));
-    if (domanda.isEmpty())
-        return false;
-    x.Focus(domanda);
-    x.Key(QStringLiteral("ctrl+a")); // over the last answer, which the question offers
-    x.Type(risposta);
-    x.Key(QStringLiteral("Return"));
-    return x.WaitForNoWindow(QStringLiteral("^Sveglia$"));
+    const QDateTime when = QDateTime::currentDateTime().addSecs(seconds);
+    if (moment)
+        *moment = when;
+    return when.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 TEST_F(AlarmGui, ATimeTypedAFewSecondsAheadStartsSvegliaAtIt) {
     Start(Dravino.percorso);
-    QDateTime quando;
-    ASSERT_TRUE(SetAlarm(x, QStringLiteral("^dravino$"), OraTra(10, &quando)));
+    QDateTime when;
+    ASSERT_TRUE(SetAlarm(TimeOfDayIn(10, &when)));
     const QString sveglia = WindowOf(QStringLiteral("^sveglia$"), QStringLiteral("Sveglia"), 60000);
     ASSERT_FALSE(sveglia.isEmpty());
-    EXPECT_GE(QDateTime::currentDateTime().addSecs(1), quando) << "it rang before its time";
+    EXPECT_GE(QDateTime::currentDateTime().addSecs(1), when) << "it rang before its time";
     const auto pid = static_cast<pid_t>(x.WindowPid(sveglia));
     x.Focus(sveglia);
     x.Key(QStringLiteral("Escape"));
@@ -269,45 +266,42 @@ TEST_F(AlarmGui, ATimeTypedAFewSecondsAheadStartsSvegliaAtIt) {
 // moment of each start: a time typed two minutes ago starts nothing, not even once the
 // clock has ticked past it for seconds, and a time set after it rings at its time, once.
 TEST_F(AlarmGui, ATimeTypedTwoMinutesAgoStartsNothing) {
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    const QString orologio = cartella.filePath(QStringLiteral("dravino"));
-    ASSERT_TRUE(QFile::copy(Dravino.percorso, orologio));
-    QFile::setPermissions(orologio, QFile::ReadOwner | QFile::ExeOwner);
-    QFile controfigura(cartella.filePath(QStringLiteral("sveglia")));
-    ASSERT_TRUE(controfigura.open(QIODevice::WriteOnly));
-    controfigura.write("#!/bin/sh\ndate +%s >> \"$(dirname \"$0\")/avvii\"\n");
-    controfigura.close();
-    controfigura.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    QFile avvii(cartella.filePath(QStringLiteral("avvii")));
-    const auto righe = [&] {
-        QStringList r;
-        if (avvii.open(QIODevice::ReadOnly)) {
-            r = QString::fromLatin1(avvii.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            avvii.close();
+    QTemporaryDir folder;
+    const QString dravino = DravinoAloneIn(folder);
+    ASSERT_FALSE(dravino.isEmpty());
+    QFile standIn(folder.filePath(QStringLiteral("sveglia")));
+    ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
+    standIn.write("#!/bin/sh\ndate +%s >> \"$(dirname \"$0\")/starts\"\n");
+    standIn.close();
+    standIn.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    QFile starts(folder.filePath(QStringLiteral("starts")));
+    const auto startTimes = [&] {
+        QStringList times;
+        if (starts.open(QIODevice::ReadOnly)) {
+            times =
+                QString::fromLatin1(starts.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            starts.close();
         }
-        return r;
+        return times;
     };
-    Start(orologio);
-    ASSERT_TRUE(SetAlarm(x, QStringLiteral("^dravino$"), OraTra(-120)));
-    QDateTime quando;
-    ASSERT_TRUE(SetAlarm(x, QStringLiteral("^dravino$"), OraTra(8, &quando)));
-    ASSERT_TRUE(support::Eventually([&] { return !righe().isEmpty(); }, 60000))
+    Start(dravino);
+    ASSERT_TRUE(SetAlarm(TimeOfDayIn(-120)));
+    QDateTime when;
+    ASSERT_TRUE(SetAlarm(TimeOfDayIn(8, &when)));
+    ASSERT_TRUE(support::Eventually([&] { return !startTimes().isEmpty(); }, 60000))
         << "the time ahead did not ring";
-    const QStringList r = righe();
-    ASSERT_EQ(r.size(), 1) << "rung for the time already past: "
-                           << r.join(QLatin1Char(' ')).toStdString();
-    EXPECT_GE(r[0].toLongLong(), quando.toSecsSinceEpoch()) << "rung before the time ahead";
+    const QStringList times = startTimes();
+    ASSERT_EQ(times.size(), 1) << "rung for the time already past: "
+                               << times.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(times[0].toLongLong(), when.toSecsSinceEpoch()) << "rung before the time ahead";
 }
 
 TEST_F(AlarmGui, RintoccoWithoutTheWallClockShowsWhyAndTheClockRunsOn) {
     // Alone in a folder, the program finds no wall clock beside it.
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    const QString solo = cartella.filePath(QStringLiteral("dravino"));
-    ASSERT_TRUE(QFile::copy(Dravino.percorso, solo));
-    QFile::setPermissions(solo, QFile::ReadOwner | QFile::ExeOwner);
-    Start(solo);
+    QTemporaryDir folder;
+    const QString dravino = DravinoAloneIn(folder);
+    ASSERT_FALSE(dravino.isEmpty());
+    Start(dravino);
     x.Click(400, 24);
     const QString box = WindowOf(QStringLiteral("^dravino$"), QStringLiteral("dravino"));
     ASSERT_FALSE(box.isEmpty());
