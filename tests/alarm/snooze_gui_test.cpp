@@ -81,7 +81,7 @@ TEST(Snooze, RimandaSilencesAndHidesItUntilItRingsAgainAsAtFirst) {
         ASSERT_TRUE(r.Start()) << r.sound.Log().toStdString();
         EXPECT_GT(r.LoudnessOver(r.sound.Recorded(), 2.5), Loud);
 
-        const double rimanda = r.sound.Recorded();
+        const double snoozedAt = r.sound.Recorded();
         if (via == AltR) {
             r.x.Focus(r.window);
             r.x.Key(QStringLiteral("alt+r"));
@@ -93,7 +93,7 @@ TEST(Snooze, RimandaSilencesAndHidesItUntilItRingsAgainAsAtFirst) {
                    QStringList{QStringLiteral("CloseNotification 1")};
         })) << "the notification stays";
         EXPECT_TRUE(r.RecordUntil([&] { return !r.Shown(); })) << "the window stays";
-        EXPECT_LT(r.LoudnessOver(rimanda + 1, 1), Silent) << "not silent within a second";
+        EXPECT_LT(r.LoudnessOver(snoozedAt + 1, 1), Silent) << "not silent within a second";
         EXPECT_TRUE(r.x.ProgramRunning());
 
         // Five seconds on, in this build: the sound, an urgent notification, the window.
@@ -116,9 +116,9 @@ TEST(Snooze, LeftAloneItFallsSilentAndItsWindowAndAnOrdinaryNoticeStay) {
     EXPECT_GT(r.LoudnessOver(r.sound.Recorded(), 2.5), Loud);
     // Eight seconds on, in this build, the notice is made an ordinary one in its place.
     ASSERT_TRUE(r.RecordUntil([&] { return r.Calls("Notify").size() == 2; }));
-    const double limite = r.sound.Recorded();
+    const double limitAt = r.sound.Recorded();
     EXPECT_TRUE(Asks(r.Calls("Notify").value(1), 1, 1)) << r.Calls("Notify").value(1).toStdString();
-    EXPECT_LT(r.LoudnessOver(limite + 0.5, 2), Silent);
+    EXPECT_LT(r.LoudnessOver(limitAt + 0.5, 2), Silent);
     EXPECT_TRUE(r.Shown());
     EXPECT_TRUE(r.Calls("CloseNotification").isEmpty());
     EXPECT_TRUE(r.x.ProgramRunning());
@@ -132,12 +132,12 @@ TEST(Snooze, LeftAloneItFallsSilentAndItsWindowAndAnOrdinaryNoticeStay) {
 TEST(Snooze, ANotificationClosedWhileItRingsComesBack) {
     Ringing r;
     ASSERT_TRUE(r.Start()) << r.sound.Log().toStdString();
-    const double chiusa = r.sound.Recorded();
+    const double closedAt = r.sound.Recorded();
     ASSERT_TRUE(r.bus.ServerClosesNotification(1, 2));
     // Three seconds on, in this build; ringing all the while.
     ASSERT_TRUE(r.RecordUntil([&] { return r.Calls("Notify").size() == 2; }));
     EXPECT_TRUE(Asks(r.Calls("Notify").value(1), 0, 2)) << r.Calls("Notify").value(1).toStdString();
-    EXPECT_GT(r.LoudnessOver(chiusa, 2.5), Loud);
+    EXPECT_GT(r.LoudnessOver(closedAt, 2.5), Loud);
     EXPECT_TRUE(r.Shown());
 }
 
@@ -213,7 +213,7 @@ TEST_F(UnderAWindowManager, RimandaLeavesTheWindowInTheTaskBar) {
 TEST_F(UnderAWindowManager, AClickOnTheNotificationBringsTheWindowForward) {
     // As a user would, minimised again should the window come straight back.
     bool minimised = false;
-    for (int volta = 0; volta < 5 && !minimised; ++volta) {
+    for (int attempt = 0; attempt < 5 && !minimised; ++attempt) {
         x.Run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), window});
         minimised = Hidden(3000);
     }

@@ -13,19 +13,19 @@ namespace {
 
 TEST_F(DigitaleTest, TheAlarmIsCheckedOnlyWhenTheReadoutDoesNotShowTheTimeYet) {
     struct Case {
-        const char* lettura; // Label2 before the tick
-        bool controllata;
+        const char* readout; // Label2 before the tick
+        bool checked;
     };
     const Case cases[] = {{"", true}, {" 9. 5. 6", true}, {"09:05:07", false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("\"") + c.lettura + '"');
+        SCOPED_TRACE(std::string("\"") + c.readout + '"');
         svc.launcher.started.clear();
         form = NewWindow(svc);
         TickAt(9, 5, 6);
         SetAlarm("09:05:07");
-        form->Label2.SetCaption(c.lettura);
+        form->Label2.SetCaption(c.readout);
         TickAt(9, 5, 7);
-        EXPECT_EQ(svc.launcher.started.size(), c.controllata ? 1u : 0u);
+        EXPECT_EQ(svc.launcher.started.size(), c.checked ? 1u : 0u);
         EXPECT_EQ(form->Label2.Caption(), " 9. 5. 7");
         EXPECT_FALSE(form->Text1.Visible());
     }
@@ -35,7 +35,7 @@ TEST_F(DigitaleTest, AFailingAlarmCheckEndsTheTickBeforeTheClockIsPainted) {
     svc.launcher.missing = {"Sveglia.EXE"};
     TickAt(7, 29, 58);
     SetAlarm("07:30");
-    const QImage prima = support::SurfaceShot(*form);
+    const QImage before = support::SurfaceShot(*form);
     TickAt(7, 30, 0);
 
     ASSERT_EQ(svc.dialogs.messages.size(), 1u);
@@ -43,7 +43,7 @@ TEST_F(DigitaleTest, AFailingAlarmCheckEndsTheTickBeforeTheClockIsPainted) {
               plat::StandardDescription(plat::ErrorCode::FileNotFound));
     EXPECT_EQ(form->Label2.Caption(), " 7. 29. 58");
     // A tick that painted would have given the hour dots fresh colours.
-    EXPECT_EQ(support::SurfaceShot(*form), prima) << "nothing drawn";
+    EXPECT_EQ(support::SurfaceShot(*form), before) << "nothing drawn";
     EXPECT_TRUE(form->Text1.Visible());
 }
 
