@@ -9,6 +9,7 @@
 #include "tests/support/xsession.h"
 
 #include <QDate>
+#include <QFile>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
@@ -111,6 +112,16 @@ TEST_F(Pandeo, OpensAtItsSizeWithTheInstructionsPrinted) {
     EXPECT_GT(CountIn(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }),
               100);
     EXPECT_EQ(w.pixelColor(300, 100), QColor(192, 192, 192));
+}
+
+// Its pictures and its icon were drawn when it was built: the window on screen with them,
+// the program has mapped no SVG reader.
+TEST_F(Pandeo, ShowsItsPicturesWithoutAnSvgReader) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(x.ProgramPid()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromUtf8(maps.readAll());
+    ASSERT_TRUE(mapped.contains(QStringLiteral("libQt6Widgets"))) << "the program's own maps";
+    EXPECT_FALSE(mapped.contains(QStringLiteral("libQt6Svg")));
 }
 
 TEST_F(Pandeo, AMonthTypedIntoTheBoxesIsPrintedWithItsLabels) {
