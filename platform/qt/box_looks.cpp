@@ -78,4 +78,9 @@ void MakeRoomForTitle(QDialog& box) {
         layout->addItem(room);
 }
 
+void HoldAtItsSize(QDialog& box) {
+    if (QLayout* layout = box.layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 } // namespace plat

@@ -25,4 +25,8 @@ void RemoveButtonPictures(QDialog& box);
 // bar's own buttons.
 void MakeRoomForTitle(QDialog& box);
 
+// Holds a box at the size its layout gives it, so that no window manager offers to
+// maximise or resize it.
+void HoldAtItsSize(QDialog& box);
+
 } // namespace plat

@@ -36,6 +36,20 @@ Colour SystemWindowColour() {
     return Colour{212, 208, 200};
 }
 
+// A place that would leave part of the window off the screen (a large scale on a small
+// screen) gives way to the nearest one inside the screen's free area.
+QPoint InsideScreen(QRect wanted, const QRect& free) {
+    if (wanted.right() > free.right())
+        wanted.moveRight(free.right());
+    if (wanted.bottom() > free.bottom())
+        wanted.moveBottom(free.bottom());
+    if (wanted.left() < free.left())
+        wanted.moveLeft(free.left());
+    if (wanted.top() < free.top())
+        wanted.moveTop(free.top());
+    return wanted.topLeft();
+}
+
 } // namespace
 
 void FormWidget::paintEvent(QPaintEvent* event) {
@@ -214,9 +228,15 @@ void Form::ShowWindow() {
         }
     } else {
         if (layout_.screenPlace)
-            w.setGeometry(TwipsToWholePixels(layout_.screenPlace->left),
-                          TwipsToWholePixels(layout_.screenPlace->top), w.width(), w.height());
-        if (layout_.borderStyle == BorderStyle::FixedSingle)
+            w.setGeometry(QRect(InsideScreen(QRect(TwipsToWholePixels(layout_.screenPlace->left),
+                                                   TwipsToWholePixels(layout_.screenPlace->top),
+                                                   w.width(), w.height()),
+                                             screen->availableGeometry()),
+                                w.size()));
+        // A window that may not be maximised keeps its size: window managers that ignore
+        // the hint against maximising (openbox among them) still refuse to maximise a
+        // window whose least and greatest sizes are one.
+        if (layout_.borderStyle == BorderStyle::FixedSingle || !layout_.maxButton)
             w.setFixedSize(w.size());
         if (!layout_.showInTaskbar)
             detail::KeepOutOfX11Taskbar(w);

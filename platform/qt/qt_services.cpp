@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <cstdio>
@@ -22,28 +23,42 @@ QString Title(const std::optional<std::string>& title) {
     return title ? QString::fromStdString(*title) : QCoreApplication::applicationName();
 }
 
+// Runs a box over its form. Where no window manager runs, the X server gives the focus to
+// the root window when the box that held it goes, and every key would be lost until the
+// mouse chose a window: the form the box was opened over takes the focus back.
+int RunOver(QDialog& box, QWidget* owner) {
+    const QPointer<QWidget> form(owner);
+    const int result = box.exec();
+    if (form && form->isVisible())
+        form->activateWindow();
+    return result;
+}
+
 } // namespace
 
 void QtDialogs::ShowMessage(const std::string& text, MessageStyle style,
                             const std::optional<std::string>& title) {
+    QWidget* owner = BoxOwner(forms_);
     QMessageBox box(QMessageBox::NoIcon, Title(title), QString::fromStdString(text),
-                    QMessageBox::Ok, BoxOwner(forms_));
+                    QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
     ShapeMessageBox(box, style);
     MakeRoomForTitle(box);
-    box.exec();
+    RunOver(box, owner);
 }
 
 std::string QtDialogs::AskText(const std::string& prompt, const std::optional<std::string>& title,
                                const std::string& defaultText) {
-    QInputDialog dialog(BoxOwner(forms_));
+    QWidget* owner = BoxOwner(forms_);
+    QInputDialog dialog(owner);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(Title(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
     MakeRoomForTitle(dialog);
+    HoldAtItsSize(dialog);
     RemoveButtonPictures(dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunOver(dialog, owner) != QDialog::Accepted)
         return {};
     return dialog.textValue().toStdString();
 }

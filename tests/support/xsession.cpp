@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,28 @@
 #include <xcb/xcb.h>
 
 namespace support {
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return a;
+}
+
+// Sends a client message and waits until the server has read it: true when it took it.
+bool SendChecked(xcb_connection_t* c, xcb_window_t to, std::uint32_t mask,
+                 const xcb_client_message_event_t& message) {
+    xcb_generic_error_t* error = xcb_request_check(
+        c, xcb_send_event_checked(c, 0, to, mask, reinterpret_cast<const char*>(&message)));
+    const bool sent = error == nullptr && !xcb_connection_has_error(c);
+    std::free(error);
+    return sent;
+}
+
+} // namespace
 
 void Pause(int ms) {
     QThread::msleep(static_cast<unsigned long>(ms));
@@ -220,13 +243,7 @@ bool XSession::CloseWindow(const QString& id) {
         xcb_disconnect(c);
         return false;
     }
-    const auto atom = [c](const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return a;
-    };
+    const auto atom = [c](const char* name) { return Atom(c, name); };
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -236,11 +253,32 @@ bool XSession::CloseWindow(const QString& id) {
     message.data.data32[1] = XCB_CURRENT_TIME;
     // The check is a round trip: the server has read the request, and the window was there,
     // before the connection goes. A request sent just before a hang-up may be dropped unread.
-    xcb_generic_error_t* error =
-        xcb_request_check(c, xcb_send_event_checked(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
-                                                    reinterpret_cast<const char*>(&message)));
-    const bool sent = error == nullptr && !xcb_connection_has_error(c);
-    std::free(error);
+    const bool sent = SendChecked(c, message.window, XCB_EVENT_MASK_NO_EVENT, message);
+    xcb_disconnect(c);
+    return sent;
+}
+
+bool XSession::AskForStates(const QString& id, const QStringList& states) {
+    xcb_connection_t* c = xcb_connect(display_.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    // Sent to the root window, where the manager hears it, from a client of the normal kind
+    // (source 1).
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id.toUInt();
+    message.type = Atom(c, "_NET_WM_STATE");
+    message.data.data32[0] = 1; // _NET_WM_STATE_ADD
+    for (int i = 0; i < std::min<int>(static_cast<int>(states.size()), 2); ++i)
+        message.data.data32[1 + i] = Atom(c, states[i].toLatin1().constData());
+    message.data.data32[3] = 1;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const bool sent = SendChecked(
+        c, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        message);
     xcb_disconnect(c);
     return sent;
 }

@@ -62,6 +62,10 @@ class XSession {
     // Asks the window to close, as a window manager's close button does; true once the
     // server has taken the request for a window that exists.
     bool CloseWindow(const QString& id);
+    // Asks the window manager to add one or two states to a window's, as a pager or the
+    // manager's own maximise button asks ("_NET_WM_STATE_MAXIMIZED_VERT"); true once the
+    // server has taken the request.
+    bool AskForStates(const QString& id, const QStringList& states);
     // Gives a window the keyboard focus, and waits until it has it; without a window
     // manager nothing else does.
     void Focus(const QString& id);
