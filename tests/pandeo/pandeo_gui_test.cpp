@@ -232,13 +232,13 @@ TEST_F(Pandeo, FacesShowTheirColourAndTheMonthFitsItsLabel) {
     w.save(QStringLiteral(SCREENSHOTS "/look-gui-pandeo-settembre.png"));
 }
 
-// On a screen smaller than the window, its right column lies off the screen; the access
-// key of Fine still ends the program.
+// On a screen narrower than the window, which stands at the screen's left edge, its right
+// column lies off the screen; the access key of Fine still ends the program.
 TEST(PandeoSmallScreen, AltFEndsTheProgramWhenFineLiesOffTheScreen) {
-    support::XSession x(QStringLiteral("640x480"));
+    support::XSession x(QStringLiteral("400x300"));
     const QString id = x.Open(QStringLiteral(PANDEO_PATH), WindowTitle);
     ASSERT_FALSE(id.isEmpty());
-    EXPECT_GT(x.WindowGeometry(id).x() + 7320 / 15, 640) << "Fine's left edge";
+    EXPECT_GT(x.WindowGeometry(id).x() + 7320 / 15, 400) << "Fine's left edge";
     x.Focus(id);
     x.Key(QStringLiteral("alt+f"));
     EXPECT_TRUE(x.WaitForProgramEnd());
