@@ -5,6 +5,13 @@
 
 namespace plat::raster {
 
+namespace {
+
+// Pixels of a rectangle shown without looking up its tiles: a tile's.
+constexpr int SmallRect = 16 * 16;
+
+} // namespace
+
 Canvas::Canvas(const Pixels& pixels, StrokeCache::Rasterise stroke)
     : pixels_(pixels), changed_(pixels.size), strokes_(stroke), held_(pixels.size) {
     changed_.TouchAll();
@@ -80,10 +87,21 @@ void Canvas::Rescale(const Pixels& to, double step) {
 void Canvas::Show(const Pixels& window, const Rect& rect, Point offset, std::uint32_t back) const {
     // Tiles never drawn on hold the back colour: they are filled with it, not read, so that
     // a first frame of the whole screen does not read in a screen of zeros, and so that the
-    // rectangles of a tick, most of which lie where the surface holds its fill alone (under
-    // moving hands, under a label), cost a fill. The tiles are looked up once for each band
-    // of rows that crosses the same tiles, in runs of tiles alike, and each run is then
-    // filled or shown row by row.
+    // larger rectangles of a tick, which mostly lie where the surface holds its fill alone
+    // (under moving hands, under a label), cost a fill. The tiles are looked up once for
+    // each band of rows that crosses the same tiles, in runs of tiles alike, and each run is
+    // then filled or shown row by row. Rectangles no larger than a tile, mostly what was
+    // just drawn, are shown as they are: looking their tiles up costs more than it spares.
+    std::uint32_t* to = window.Row(rect.Top()) + rect.Left();
+    const std::uint32_t* from = pixels_.Row(rect.Top() - offset.y) + (rect.Left() - offset.x);
+    if (rect.Width() * rect.Height() <= SmallRect) {
+        for (int y = rect.Top(); y <= rect.Bottom(); ++y) {
+            ShowRow(to, from, rect.Width(), back);
+            to += window.stride;
+            from += pixels_.stride;
+        }
+        return;
+    }
     const int left = rect.Left() - offset.x, right = left + rect.Width();
     for (int y = rect.Top(); y <= rect.Bottom();) {
         const int row = y - offset.y;
@@ -95,13 +113,13 @@ void Canvas::Show(const Pixels& window, const Rect& rect, Point offset, std::uin
             while (end < right && tiles[ChangedTiles::Tile(end)] == drawn)
                 end = ChangedTiles::TileEnd(end);
             end = std::min(end, right);
-            std::uint32_t* to = window.Row(y) + (x + offset.x);
-            const std::uint32_t* from = pixels_.Row(row) + x;
-            for (int k = 0; k < rows; ++k, to += window.stride, from += pixels_.stride) {
+            std::uint32_t* out = window.Row(y) + (x + offset.x);
+            const std::uint32_t* in = pixels_.Row(row) + x;
+            for (int k = 0; k < rows; ++k, out += window.stride, in += pixels_.stride) {
                 if (drawn)
-                    ShowRow(to, from, end - x, back);
+                    ShowRow(out, in, end - x, back);
                 else
-                    std::fill_n(to, end - x, back);
+                    std::fill_n(out, end - x, back);
             }
             x = end;
         }

@@ -14,6 +14,7 @@ using plat::raster::Span;
 using rastertest::Buffer;
 using rastertest::Point;
 using rastertest::Rect;
+using rastertest::Size;
 
 constexpr std::uint32_t Back = 0xFFC0C0C0, Red = 0xFFFF0000, Green = 0xFF00FF00, Black = 0xFF000000;
 
@@ -165,16 +166,21 @@ TEST_F(CanvasTest, TheWindowShowsUnwrittenPixelsInTheBackColourWhateverTheWaySho
     Buffer whole = Shown(); // looked up tile by tile
     EXPECT_EQ(whole.Count(Red), pixels.Count(Red));
     EXPECT_EQ(whole.Count(Back), pixels.Count(0));
-    // In small pieces, each copied as it is, onto a window placed elsewhere.
-    Buffer window(230, 170, 0x12345678);
-    const Point offset{20, 10};
-    for (int y = 0; y < 150; y += 50)
-        for (int x = 0; x < 200; x += 40)
-            canvas.Show(window.View(), Rect(x + offset.x, y + offset.y, 40, 50), offset, Back);
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 200; ++x)
-            ASSERT_EQ(window.At(x + offset.x, y + offset.y), whole.At(x, y)) << x << "," << y;
-    EXPECT_EQ(window.At(5, 5), 0x12345678u) << "outside what was shown";
+    // In pieces onto a window placed elsewhere: pieces larger than a tile, looked up in runs
+    // of tiles, and pieces no larger than one, copied as they are.
+    for (const Size piece : {Size{40, 50}, Size{8, 10}}) {
+        SCOPED_TRACE(piece.width);
+        Buffer window(230, 170, 0x12345678);
+        const Point offset{20, 10};
+        for (int y = 0; y < 150; y += piece.height)
+            for (int x = 0; x < 200; x += piece.width)
+                canvas.Show(window.View(), Rect(Point{x + offset.x, y + offset.y}, piece), offset,
+                            Back);
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x)
+                ASSERT_EQ(window.At(x + offset.x, y + offset.y), whole.At(x, y)) << x << "," << y;
+        EXPECT_EQ(window.At(5, 5), 0x12345678u) << "outside what was shown";
+    }
 }
 
 TEST_F(CanvasTest, ARescaleTakesEachPixelFromTheOneUnderIt) {
