@@ -18,7 +18,7 @@ namespace {
 struct Velmo {
     support::TestServices svc;
     velmo::CO co{svc.services};
-    velmo::Form1 form{svc.services, co};
+    velmo::Form1 form{svc.services, [this]() -> velmo::CO& { return co; }};
     Velmo() {
         svc.clock.now = {plat::TimeSerial(9, 41, 7)};
         form.Show();

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -31,8 +32,11 @@ int main(int argc, char** argv) {
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 300;
     support::TestServices svc;
     svc.clock.now = {plat::TimeSerial(9, 41, 7)};
-    velmo::CO co(svc.services);
-    velmo::Form1 f(svc.services, co);
+    std::optional<velmo::CO> co;
+    velmo::Form1 f(svc.services, [&]() -> velmo::CO& {
+        co.emplace(svc.services);
+        return *co;
+    });
     f.Show();
     f.Timer1.SetEnabled(false);
     QTimer::singleShot(0, [&] {

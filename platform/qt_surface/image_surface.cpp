@@ -121,6 +121,7 @@ void ImageSurface::Impl::DrawCircle(float x, float y, float radius, Colour colou
 }
 
 void ImageSurface::Impl::Fill() {
+    ++drawingLosses_;
     canvas_.ApplyFills();
     EndPainter();
     Blank(image_);
@@ -135,6 +136,7 @@ void ImageSurface::Impl::Fill() {
 void ImageSurface::Impl::ClearSurface() {
     // Outside what was drawn since the last fill the surface holds the back colour still:
     // only that is filled again, and only what it changes is sent.
+    ++drawingLosses_;
     canvas_.ClearDrawn(BackPixel());
     if (!picture_.isNull()) {
         Touching(picture_.rect());
@@ -160,6 +162,7 @@ void ImageSurface::Impl::SetBackColor(Colour c) {
 }
 
 void ImageSurface::Impl::SetDevicePixelRatio(qreal ratio) {
+    ++drawingLosses_;
     canvas_.ApplyFills();
     EndPainter();
     // Unwritten (back colour) pixels stay unwritten, so that the surface keeps taking memory
@@ -306,6 +309,9 @@ float ImageSurface::CurrentX() const {
 }
 float ImageSurface::CurrentY() const {
     return impl_->currentY_;
+}
+unsigned ImageSurface::DrawingLosses() const {
+    return impl_->drawingLosses_;
 }
 const FontSpec& ImageSurface::Font() const {
     return impl_->fontSpec_;

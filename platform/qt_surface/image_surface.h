@@ -45,6 +45,7 @@ class ImageSurface : public Surface {
     float ScaleHeight() const override;
     float CurrentX() const override;
     float CurrentY() const override;
+    unsigned DrawingLosses() const override;
 
     const FontSpec& Font() const;
     void SetFont(const FontSpec& wanted);

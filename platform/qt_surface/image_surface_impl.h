@@ -56,6 +56,7 @@ class ImageSurface::Impl {
     float currentX_ = 0, currentY_ = 0;
     std::vector<std::string> printed_;
     unsigned printedChanges_ = 0;
+    unsigned drawingLosses_ = 0;
     bool lineOpen_ = false; // the print position's line is the last of printed_
     // Holds back what changes while a frame is on its way to a compositor.
     std::unique_ptr<FramePacer> pacer_;

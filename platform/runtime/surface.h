@@ -63,6 +63,11 @@ class Surface {
     virtual float ScaleHeight() const = 0;
     virtual float CurrentX() const = 0;
     virtual float CurrentY() const = 0;
+
+    // Counts the times that what was drawn was wiped (cleared, or filled with a new back
+    // colour) or redrawn at another device pixel ratio: a drawing that never changes is
+    // drawn once, and again only when this count moves.
+    virtual unsigned DrawingLosses() const { return 0; }
 };
 
 } // namespace plat

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -254,6 +255,29 @@ TEST(Form1Buttons, VaiLoadsTheSetTimeWindowOnceAndAfterItsCloseAnew) {
     EXPECT_EQ(v.co.Text.Text(), "Cambia");
     EXPECT_EQ(v.co.Label.Caption(), "16/03/24");
     EXPECT_TRUE(v.co.Timer1.Enabled());
+}
+
+// The face starts and ticks without the set-time window, which the first Vai makes; later
+// ones reuse it, closed or open.
+TEST(Form1Buttons, TheSetTimeWindowIsMadeWhenFirstOpenedAndOnlyThen) {
+    support::TestServices svc;
+    std::optional<velmo::CO> co;
+    int made = 0;
+    velmo::Form1 form1(svc.services, [&]() -> velmo::CO& {
+        ++made;
+        co.emplace(svc.services);
+        return *co;
+    });
+    form1.Show();
+    support::Tick(form1, form1.Timer1);
+    EXPECT_EQ(made, 0);
+    velmotest::Click(form1.Vai);
+    ASSERT_EQ(made, 1);
+    EXPECT_TRUE(co->Loaded());
+    support::WidgetOf(*co).close();
+    velmotest::Click(form1.Vai);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(co->Loaded());
 }
 
 TEST(Form1Buttons, FineEndsTheProgramWithTheSetTimeWindowOpen) {

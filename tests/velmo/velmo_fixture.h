@@ -13,7 +13,7 @@ namespace velmotest {
 struct Velmo {
     support::TestServices svc;
     velmo::CO co{svc.services};
-    velmo::Form1 form1{svc.services, co};
+    velmo::Form1 form1{svc.services, [this]() -> velmo::CO& { return co; }};
 };
 
 inline void Click(plat::Control& control) {

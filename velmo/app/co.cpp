@@ -17,6 +17,7 @@ CO::CO(plat::Services& services, const COLayout& layout)
     GO.onClick = [this] { GO_Click(); };
     Text.onChange = [this] { Text_Change(); };
     Azzera.onClick = [this] { Azzera_Click(); };
+    Accessi();
     // The time service answers after the step that asked it has ended, once the user
     // has answered its authorisation prompt.
     services.TellLateSetTimeRefusalsTo(

@@ -29,6 +29,8 @@ class CO : public plat::Form {
 
   private:
     CO(plat::Services& services, const COLayout& layout);
+    // The controls' names for screen readers.
+    void Accessi();
     void Timer1_Timer();
     void Ferma_Click();
     void GO_Click();

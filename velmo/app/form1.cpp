@@ -16,15 +16,16 @@ void PosaPunta(plat::Line& linea, Punto punta) {
 
 } // namespace
 
-Form1::Form1(plat::Services& services, CO& co) : Form1(services, co, LayoutForm1()) {}
+Form1::Form1(plat::Services& services, std::function<CO&()> costruisciCO)
+    : Form1(services, std::move(costruisciCO), LayoutForm1()) {}
 
-Form1::Form1(plat::Services& services, CO& co, const Form1Layout& layout)
+Form1::Form1(plat::Services& services, std::function<CO&()> costruisciCO, const Form1Layout& layout)
     : Form(services, layout.Form1), Image1(*this, layout.Image1), Image3(*this, layout.Image3),
       Label3(*this, layout.Label3), Label2(*this, layout.Label2), Shape1(*this, layout.Shape1),
       Line3(*this, layout.Line3), Line2(*this, layout.Line2), Line1(*this, layout.Line1),
       Label1(*this, layout.Label1), Vai(*this, layout.Vai), Fine(*this, layout.Fine),
       Timer1(*this, layout.Timer1), Quadrante(*this, plat::SurfacePart::Role::Graphic, "Orologio"),
-      CO_(co) {
+      costruisciCO_(std::move(costruisciCO)) {
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Vai.onClick = [this] { Vai_Click(); };
     Fine.onClick = [this] { Fine_Click(); };
@@ -51,10 +52,14 @@ void Form1::Form_Load() {
 void Form1::Timer1_Timer() {
     Surface().SetForeColor(plat::PaletteColour(9));
     Surface().SetDrawWidth(2);
-    DisegnaTacche(1);
+    const bool ridisegna = taccheDisegnate_ != Surface().DrawingLosses();
+    if (ridisegna)
+        DisegnaTacche(1);
     Surface().SetForeColor(plat::PaletteColour(12));
     Surface().SetDrawWidth(4);
-    DisegnaTacche(5);
+    if (ridisegna)
+        DisegnaTacche(5);
+    taccheDisegnate_ = Surface().DrawingLosses();
     const std::string T = plat::DateTimeText(services().CurrentTime());
     Label1.SetCaption(T);
     Quadrante.SetName(T);
@@ -76,8 +81,9 @@ void Form1::PosaPunte(const OrarioScomposto& orario, const Lunghezze& lunghezze)
 }
 
 void Form1::Vai_Click() {
-    CO_.Show();
-    CO_.SetFocus();
+    CO& co = FinestraCO();
+    co.Show();
+    co.SetFocus();
 }
 
 void Form1::Fine_Click() {

@@ -9,9 +9,7 @@ namespace velmo {
 void Form1::Accessi() {
     // Esc ends the program from either window: the frameless face has no close box,
     // and the set-time window takes the focus back at every tick.
-    const plat::KeyRoute esc{.keys = {plat::EscapeKey}, .handler = [this] { Fine.Press(); }};
-    AddKeyRoutes({esc});
-    CO_.AddKeyRoutes({esc});
+    AddKeyRoutes({Esc()});
 
     Fine.SetAccessibleName("Esci");
     for (int i : {0, 1})
@@ -24,9 +22,23 @@ void Form1::Accessi() {
     Shape1.SetAccessibleName("Perno");
     // The tick ring's outer radius bounds the face.
     Quadrante.SetPlace({PernoX - 3600.0f, PernoY - 3600.0f, 7200, 7200});
+}
 
-    CO_.Text.SetAccessibleName("Ora");
-    CO_.GO.SetAccessibleName("GO");
+plat::KeyRoute Form1::Esc() {
+    return {.keys = {plat::EscapeKey}, .handler = [this] { Fine.Press(); }};
+}
+
+CO& Form1::FinestraCO() {
+    if (!CO_) {
+        CO_ = &costruisciCO_();
+        CO_->AddKeyRoutes({Esc()});
+    }
+    return *CO_;
+}
+
+void CO::Accessi() {
+    Text.SetAccessibleName("Ora");
+    GO.SetAccessibleName("GO");
 }
 
 } // namespace velmo
