@@ -3,14 +3,13 @@
 // with no system bus: the full-screen face, the set-time window and its refusal, Fine, and
 // the start from the alarm clock's chime label.
 #include "tests/support/atspi_session.h"
-#include "tests/support/confined_start.h"
 #include "tests/support/eventually.h"
 #include "tests/support/pixel_count.h"
 #include "tests/support/twips.h"
+#include "tests/support/window_manager.h"
 #include "tests/support/xsession.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
@@ -103,23 +102,8 @@ TEST_F(VelmoGui, FillsTheScreenFramelessOutOfTheTaskBarAndShowsTheFace) {
 // task bar by the states the manager keeps, and it still covers the whole screen.
 TEST(VelmoUnderAWindowManager, IsFullScreenAndOutOfTheTaskBar) {
     support::XSession x;
-    ASSERT_TRUE(x.Ok());
-    QTemporaryDir home; // none of the machine's settings, and its log kept apart
-    ASSERT_TRUE(home.isValid());
-    QProcess wm;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.Display());
-    env.insert(QStringLiteral("HOME"), home.path());
-    wm.setStandardOutputFile(QProcess::nullDevice());
-    wm.setStandardErrorFile(QProcess::nullDevice());
-    ASSERT_TRUE(support::StartConfined(wm, QStringLiteral("openbox"), {}, env));
-    const bool managed = support::Eventually([&] {
-        return x
-            .Run(QStringLiteral("xprop"),
-                 {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-            .contains(QStringLiteral("window id"));
-    });
-    ASSERT_TRUE(managed) << "openbox did not take the display";
+    support::WindowManager wm(x);
+    ASSERT_TRUE(wm.Ok()) << "openbox did not take the display";
 
     const QString face = x.Open(QStringLiteral(VELMO_PATH), Face);
     ASSERT_FALSE(face.isEmpty());
@@ -132,8 +116,6 @@ TEST(VelmoUnderAWindowManager, IsFullScreenAndOutOfTheTaskBar) {
     EXPECT_TRUE(state.contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"))) << state.toStdString();
     EXPECT_TRUE(state.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
     EXPECT_EQ(x.WindowGeometry(face), QRect(0, 0, 1920, 1080));
-    ::kill(static_cast<pid_t>(wm.processId()), SIGTERM);
-    wm.waitForFinished(3000);
 }
 
 // Vai's face is its back colour beside the picture and inside the focus ring, and the time
