@@ -40,8 +40,8 @@ void PaintButtonFace(QPainter& p, const QRect& rect, const QColor& face, bool pr
     PaintRing(p, rect, 1, bevel.innerTopLeft, bevel.innerBottomRight);
 }
 
-void PaintFocusRectangle(QPainter& p, const QRect& rect) {
-    const QRect r = rect.adjusted(BevelWidth + 1, BevelWidth + 1, -BevelWidth - 1, -BevelWidth - 1);
+void PaintFocusRectangle(QPainter& p, const QRect& rect, int inset) {
+    const QRect r = rect.adjusted(inset, inset, -inset, -inset);
     if (r.width() < 2 || r.height() < 2)
         return;
     // Every other pixel along the ring, starting at the top-left corner.
@@ -63,6 +63,12 @@ void PaintFocusRectangle(QPainter& p, const QRect& rect) {
 QRect ButtonContents(const QRect& rect, bool pressed) {
     const QRect inside = rect.adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
     return pressed ? inside.translated(1, 1) : inside;
+}
+
+QRect CaptionRoom(const QRect& rect, bool pressed) {
+    constexpr int Inset = FocusInset + 2; // the rectangle's pixel and one clear of it
+    const QRect room = rect.adjusted(Inset, Inset, -Inset, -Inset);
+    return pressed ? room.translated(1, 1) : room;
 }
 
 } // namespace plat

@@ -17,8 +17,9 @@ namespace plat {
 namespace {
 
 // A push button. A graphical one paints its own face: its back colour in a raised bevel,
-// sunken while pressed, the dotted focus rectangle when it has the focus, and its picture
-// centred above its caption inside the bevel. The others keep the style's look.
+// sunken while pressed, its picture centred above its caption inside the bevel, the caption
+// a pixel clear of the focus rectangle, and over them the dotted focus rectangle when it has
+// the focus. The others keep the style's look.
 class PictureButton : public QPushButton {
   public:
     PictureButton(QWidget* parent, const ButtonLayout& layout, PictureCache& pictures)
@@ -35,24 +36,29 @@ class PictureButton : public QPushButton {
         QPainter p(this);
         const bool pressed = isDown();
         PaintButtonFace(p, rect(), face_, pressed);
-        if (hasFocus())
-            PaintFocusRectangle(p, rect());
+        p.save();
         p.setClipRect(ButtonContents(rect(), false));
         const QRect inner = ButtonContents(rect(), pressed);
+        const QRect captionRoom = CaptionRoom(rect(), pressed);
         const int textHeight = text().isEmpty() ? 0 : fontMetrics().height();
+        const QRect textRect(captionRoom.left(), captionRoom.bottom() + 1 - textHeight,
+                             captionRoom.width(), textHeight);
         if (!picture_.isNull()) {
             const QSize size = picture_.size() / picture_.devicePixelRatio();
-            const int top = inner.top() + (inner.height() - textHeight - size.height()) / 2;
+            const int above = (textHeight > 0 ? textRect.top() : inner.bottom() + 1) - inner.top();
+            const int top = inner.top() + (above - size.height()) / 2;
             const int left = inner.left() + (inner.width() - size.width()) / 2;
             p.drawImage(QPoint(left, top), picture_);
         }
         if (textHeight > 0) {
-            const QRect textRect(inner.left(), inner.bottom() + 1 - textHeight, inner.width(),
-                                 textHeight);
             const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic;
             p.setPen(palette().color(QPalette::ButtonText));
-            p.drawText(picture_.isNull() ? inner : textRect, flags, text());
+            p.drawText(picture_.isNull() ? captionRoom : textRect, flags, text());
         }
+        p.restore();
+        // Over the picture, which may fill the whole face, so that the focus always shows.
+        if (hasFocus())
+            PaintFocusRectangle(p, rect());
     }
 
   private:

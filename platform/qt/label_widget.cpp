@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/qt/button_face.h"
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/form_parts.h"
 #include "platform/qt/pictures.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace plat {
 
@@ -70,18 +70,8 @@ class ClickableLabel : public QLabel {
             return;
         }
         QLabel::paintEvent(event);
-        if (border_) {
-            QPainter p(this);
-            PaintBorder(p);
-        }
-        // A label that takes the focus shows it, inside its border.
-        if (hasFocus()) {
-            QPainter p(this);
-            QStyleOptionFocusRect option;
-            option.initFrom(this);
-            option.rect = rect().adjusted(2, 2, -2, -2);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
-        }
+        QPainter p(this);
+        PaintFrame(p);
     }
 
   private:
@@ -94,11 +84,12 @@ class ClickableLabel : public QLabel {
         qint64 palette = 0;
         int alignment = 0;
         bool border = false;
+        bool focus = false;
         bool operator==(const Looks&) const = default;
     };
     Looks CurrentLooks() const {
-        return {text(),           font(), size(), devicePixelRatioF(), palette().cacheKey(),
-                int(alignment()), border_};
+        return {text(),           font(),  size(),    devicePixelRatioF(), palette().cacheKey(),
+                int(alignment()), border_, hasFocus()};
     }
 
     // A text in a room of one line goes into the picture, condensed where it would
@@ -119,8 +110,16 @@ class ClickableLabel : public QLabel {
         p.setFont(fit.font);
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(room, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+        PaintFrame(p);
+    }
+
+    // The border, and inside it the dotted rectangle of a label that has the focus, as a
+    // button shows it, a pixel clear of the border.
+    void PaintFrame(QPainter& p) const {
         if (border_)
             PaintBorder(p);
+        if (hasFocus())
+            PaintFocusRectangle(p, rect(), border_ ? 2 : 1);
     }
 
     // Filled, not stroked, so that at any device pixel ratio the border takes the outermost
