@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QWindow>
 
 namespace plat {
@@ -15,16 +16,13 @@ bool FramePacer::Paces() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void FramePacer::Present(const QRegion& region) {
+void FramePacer::Present(const std::vector<raster::Rect>& changed) {
     if (!target_.isVisible()) {
         // A hidden window's next showing paints it whole; no frame of it is awaited.
         pacing_.Drop();
         return;
     }
-    changed_.clear();
-    for (const QRect& r : region)
-        changed_.push_back(ToRaster(r));
-    if (pacing_.Present(changed_))
+    if (pacing_.Present(changed))
         Send();
 }
 

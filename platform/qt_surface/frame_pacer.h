@@ -4,7 +4,6 @@
 #include "platform/raster/frame_pacing.h"
 
 #include <QObject>
-#include <QRegion>
 #include <QWidget>
 #include <vector>
 
@@ -18,7 +17,8 @@ class FramePacer : public QObject {
     explicit FramePacer(QWidget& target);
     // Whether frames are paced where this window shows.
     static bool Paces();
-    void Present(const QRegion& region);
+    // What changed, in the widget's pixels.
+    void Present(const std::vector<raster::Rect>& changed);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,7 +29,6 @@ class FramePacer : public QObject {
     QWidget& target_;
     QWindow* watched_ = nullptr;
     raster::FramePacing pacing_;
-    std::vector<raster::Rect> changed_; // kept for its capacity
 };
 
 } // namespace plat

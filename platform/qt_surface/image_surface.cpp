@@ -219,30 +219,34 @@ void ImageSurface::Impl::FlushDrawing() {
     if (canvas_.Unchanged())
         return;
     EndPainter();
-    QRegion logical;
+    changed_.clear();
     for (const raster::Rect& r : canvas_.TakeChanged()) {
+        if (r.Empty())
+            continue;
         if (dpr_ == 1)
-            logical += ToQt(r);
+            changed_.push_back(r);
         else
-            logical += QRect(static_cast<int>(std::floor(r.Left() / dpr_)),
-                             static_cast<int>(std::floor(r.Top() / dpr_)),
-                             static_cast<int>(std::ceil(r.Width() / dpr_)) + 1,
-                             static_cast<int>(std::ceil(r.Height() / dpr_)) + 1);
+            changed_.emplace_back(static_cast<int>(std::floor(r.Left() / dpr_)),
+                                  static_cast<int>(std::floor(r.Top() / dpr_)),
+                                  static_cast<int>(std::ceil(r.Width() / dpr_)) + 1,
+                                  static_cast<int>(std::ceil(r.Height() / dpr_)) + 1);
     }
-    if (logical.isEmpty())
-        return;
-    Present(logical);
+    if (!changed_.empty())
+        Present(changed_);
 }
 
-void ImageSurface::Impl::Present(const QRegion& region) {
+void ImageSurface::Impl::Present(const std::vector<raster::Rect>& changed) {
     // Before the event loop runs nothing would tell when a frame is shown.
     if (thread_->loopLevel() == 0 || !FramePacer::Paces()) {
+        QRegion region;
+        for (const raster::Rect& r : changed)
+            region += ToQt(r);
         target_.repaint(region);
         return;
     }
     if (!pacer_)
         pacer_ = std::make_unique<FramePacer>(target_);
-    pacer_->Present(region);
+    pacer_->Present(changed);
 }
 
 // The surface's face: each call goes straight to the implementation, inlined here.

@@ -60,6 +60,7 @@ class ImageSurface::Impl {
     bool lineOpen_ = false; // the print position's line is the last of printed_
     // Holds back what changes while a frame is on its way to a compositor.
     std::unique_ptr<FramePacer> pacer_;
+    std::vector<raster::Rect> changed_; // what a flush sends, kept for its capacity
 
     QPainter& Painter();
     QPoint ToDevice(float x, float y) const;
@@ -69,9 +70,9 @@ class ImageSurface::Impl {
     void Fill();
     void EndPainter();
     quint32 BackPixel() const { return qRgb(back_.r, back_.g, back_.b); }
-    // Sends `region` (widget pixels) to the screen now, or, where the compositor paces the
-    // frames, once the last frame is on screen.
-    void Present(const QRegion& region);
+    // Sends what changed (widget pixels) to the screen now, or, where the compositor paces
+    // the frames, once the last frame is on screen.
+    void Present(const std::vector<raster::Rect>& changed);
     void NewLine();
     void PrintString(const QString& text);
     // The printed lines follow the print position, as long as it lies on the surface.

@@ -10,6 +10,8 @@
 
 namespace {
 
+using plat::raster::Rect; // the changes, in the window's pixels
+
 // A window that keeps the region of every paint it gets.
 class PaintLog : public QWidget {
   public:
@@ -38,12 +40,12 @@ class FramePacerTest : public ::testing::Test {
 };
 
 TEST_F(FramePacerTest, ChangesWhileAFrameIsOnItsWayGoOutTogetherInTheNextFrame) {
-    pacer.Present(QRect(0, 0, 10, 10));
+    pacer.Present({Rect(0, 0, 10, 10)});
     ASSERT_EQ(window.paints.size(), 1u) << "the first change is sent at once";
     EXPECT_EQ(window.paints[0], QRegion(0, 0, 10, 10));
 
-    pacer.Present(QRect(50, 50, 5, 5));
-    pacer.Present(QRect(100, 20, 5, 5));
+    pacer.Present({Rect(50, 50, 5, 5)});
+    pacer.Present({Rect(100, 20, 5, 5)});
     EXPECT_EQ(window.paints.size(), 1u) << "held until the frame before is shown";
 
     WaitFor([&] { return window.paints.size() > 1; });
@@ -53,18 +55,18 @@ TEST_F(FramePacerTest, ChangesWhileAFrameIsOnItsWayGoOutTogetherInTheNextFrame) 
 
     // Once a frame goes by with nothing held, the next change is sent at once again.
     WaitFor([] { return false; }, 100);
-    pacer.Present(QRect(1, 1, 2, 2));
+    pacer.Present({Rect(1, 1, 2, 2)});
     EXPECT_EQ(window.paints.size(), 3u);
 }
 
 TEST_F(FramePacerTest, AHiddenWindowIsNotWaitedOn) {
-    pacer.Present(QRect(0, 0, 10, 10));
+    pacer.Present({Rect(0, 0, 10, 10)});
     window.hide();
-    pacer.Present(QRect(20, 20, 10, 10));
+    pacer.Present({Rect(20, 20, 10, 10)});
     window.show();
     WaitFor([&] { return window.paints.size() > 1; });
     window.paints.clear();
-    pacer.Present(QRect(30, 30, 4, 4));
+    pacer.Present({Rect(30, 30, 4, 4)});
     ASSERT_FALSE(window.paints.empty()) << "a change after showing again goes out at once";
     EXPECT_EQ(window.paints.back(), QRegion(30, 30, 4, 4));
 }
