@@ -18,6 +18,7 @@ class TextBox : public Control {
     std::function<void()> onChange;
 
   private:
+    void ShowTheStart();
     TextBoxLayout layout_;
 };
 

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/form.h"
 #include "platform/forms/text_box.h"
-#include "platform/qt/caption_fit.h"
-#include "platform/qt/form_parts.h"
 #include "platform/qt/widget_access.h"
 #include "platform/qt/widget_looks.h"
 #include "platform/qt_surface/fonts.h"
 
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace plat {
 
@@ -22,52 +18,15 @@ const QLineEdit& Edit(const TextBox& box) {
     return static_cast<const QLineEdit&>(detail::WidgetAccess::Of(box));
 }
 
-// A line edit whose text, when it would overflow the box, is shown condensed in the same
-// face and size so that it stays whole.
-class FittingLineEdit : public QLineEdit {
-  public:
-    FittingLineEdit(QWidget* parent, CaptionFits& fits, const QFont& font)
-        : QLineEdit(parent), fits_(fits), font_(font) {
-        setFont(font_);
-        connect(this, &QLineEdit::textChanged, this, [this] { Fit(); });
-    }
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLineEdit::resizeEvent(event);
-        Fit();
-    }
-
-  private:
-    // Where the line edit lays its text: inside its frame and its own small side margins.
-    QSize Room() const {
-        constexpr int SideMargin = 2;
-        QStyleOptionFrame option;
-        initStyleOption(&option);
-        const QRect contents = style()
-                                   ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                                   .marginsRemoved(textMargins());
-        return contents.adjusted(SideMargin, 0, -SideMargin, 0).size();
-    }
-    void Fit() {
-        const QFont fitted = fits_.Fit(text(), font_, Room()).font;
-        if (fitted != font())
-            setFont(fitted);
-    }
-    CaptionFits& fits_;
-    QFont font_;
-};
-
 } // namespace
 
 TextBox::TextBox(Form& form, TextBoxLayout layout)
-    : Control(form,
-              Native(new FittingLineEdit(&detail::WidgetAccess::Of(form),
-                                         detail::WidgetAccess::Parts(form).captions,
-                                         MakeFont(layout.font.value_or(form.Font())))),
-              layout.place, true, {.tabIndex = layout.tabIndex}),
+    : Control(form, Native(new QLineEdit(&detail::WidgetAccess::Of(form))), layout.place, true,
+              {.tabIndex = layout.tabIndex}),
       layout_(std::move(layout)) {
+    // A text too long for the box keeps the box's font and scrolls, as typing goes on.
     QLineEdit& e = Edit(*this);
+    e.setFont(MakeFont(layout_.font.value_or(form.Font())));
     e.setAlignment(ToQtAlignment(layout_.alignment) | Qt::AlignVCenter);
     if (!layout_.toolTip.empty())
         e.setToolTip(QString::fromStdString(layout_.toolTip));
@@ -89,12 +48,22 @@ void TextBox::SetText(const std::string& text) {
     if (Edit(*this).text() == value)
         return;
     Edit(*this).setText(value);
+    ShowTheStart();
+}
+
+// A text the program writes into a box that is not being typed in shows from its start,
+// the caret before it, as a box shows its text before anyone types; in the box with the
+// focus the caret stays after the text, where the next key goes on.
+void TextBox::ShowTheStart() {
+    if (!Edit(*this).hasFocus())
+        Edit(*this).setCursorPosition(0);
 }
 
 void TextBox::Reset() {
     SetPlace(layout_.place);
     const QSignalBlocker quiet(widget_->widget); // a fresh form fires no Change
     Edit(*this).setText(QString::fromStdString(layout_.text));
+    ShowTheStart();
     SetVisible(layout_.visible);
 }
 

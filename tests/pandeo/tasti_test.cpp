@@ -86,6 +86,10 @@ TEST(PandeoKeys, KeysReachTheKeypadWithTheFocusAnywhereButInATextBox) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     EXPECT_EQ(w.MES.Text(), "+-*/%=") << "Delete deletes in the box";
     EXPECT_EQ(w.Readout.Caption(), "8");
+
+    w.Number[5].SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(w.Readout.Caption(), "5,") << "Space presses the focused button";
 }
 
 TEST(PandeoKeys, EscAfterACalendarHidesItsLabelsAsCDoes) {
