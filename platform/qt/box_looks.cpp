@@ -46,8 +46,12 @@ QWidget* BoxOwner(const OpenForms& forms) {
 void ShapeMessageBox(QMessageBox& box, MessageStyle style) {
     box.setIcon(style == MessageStyle::Warning ? QMessageBox::Warning : QMessageBox::NoIcon);
     RemoveButtonPictures(box);
-    if (style == MessageStyle::Warning)
+    if (style == MessageStyle::Warning) {
+        // A screen reader says what the icon tells the eye.
+        if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            icon->setAccessibleName(QStringLiteral("Avviso"));
         return;
+    }
     // Without an icon the box still keeps a blank column for one: the text moves into it.
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));

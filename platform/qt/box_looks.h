@@ -14,7 +14,8 @@ namespace plat {
 QWidget* BoxOwner(const OpenForms& forms);
 
 // A message box as the programs show it: style Ok is the text and one OK button, with no
-// icon, no room left for one and no picture on the button; Warning adds the warning icon.
+// icon, no room left for one and no picture on the button; Warning adds the warning icon,
+// named "Avviso" for screen readers.
 void ShapeMessageBox(QMessageBox& box, MessageStyle style);
 
 // The buttons of the boxes carry their captions alone, whatever pictures the desktop's

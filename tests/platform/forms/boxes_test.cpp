@@ -3,6 +3,7 @@
 #include "platform/qt/qt_services.h"
 #include "tests/support/forms_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -20,6 +21,7 @@ namespace {
 struct Seen {
     QRect geometry;
     bool iconShown = false;
+    QString iconName; // what a screen reader is told of the icon
     bool buttonPicture = false;
     int textLeft = -1; // of the message text, from the box's left
     int marginLeft = -1;
@@ -36,7 +38,10 @@ Seen WhileOpen(const std::function<void()>& open) {
         poll.stop();
         seen.geometry = box->frameGeometry();
         for (QLabel* l : box->findChildren<QLabel*>())
-            seen.iconShown |= l->isVisible() && !l->pixmap().isNull();
+            if (l->isVisible() && !l->pixmap().isNull()) {
+                seen.iconShown = true;
+                seen.iconName = QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name);
+            }
         for (QPushButton* b : box->findChildren<QPushButton*>())
             seen.buttonPicture |= !b->icon().isNull();
         if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
@@ -89,10 +94,12 @@ TEST_F(Boxes, APlainMessageIsTheTextAndOneOkWithNoIconOrRoomForOne) {
     EXPECT_EQ(seen.textLeft, seen.marginLeft) << "the text starts at the box's margin";
 }
 
-TEST_F(Boxes, AWarningShowsItsIcon) {
+// The icon is named, so that a screen reader says what kind of box it is.
+TEST_F(Boxes, AWarningShowsItsIconNamed) {
     const Seen seen = WhileOpen(
         [&] { dialogs.ShowMessage("Attenzione", plat::MessageStyle::Warning, std::string("T")); });
     EXPECT_TRUE(seen.iconShown);
+    EXPECT_EQ(seen.iconName, QStringLiteral("Avviso"));
     EXPECT_FALSE(seen.buttonPicture);
 }
 
