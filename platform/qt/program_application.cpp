@@ -10,6 +10,7 @@
 #include "platform/forms/program.h"
 #include "platform/qt/end_signals.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/window_extents.h"
 #include "platform/qt_surface/fonts.h"
 #include "platform/runtime/lcg_random.h"
 #include "platform/runtime/system_clock.h"
@@ -57,6 +58,7 @@ struct Program::Parts {
     QTranslator qtTranslator;
     // Asked to end by the system, the program ends as it ends by itself.
     detail::EndSignals endSignals{[this] { events.End(); }};
+    detail::WindowRelativeExtents windowExtents;
 };
 
 Program::Program(int& argc, char** argv, const char* name, SettingTime settingTime,

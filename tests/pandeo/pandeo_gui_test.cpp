@@ -292,4 +292,43 @@ TEST(PandeoAtSpi, EveryControlIsNamedAndThePrintedCalendarIsReadAsText) {
     EXPECT_TRUE(dopo.contains(QStringLiteral("    label | FEBBRAIO 2000")));
 }
 
+// A screen reader asks where an object stands on the screen or in its window: in the
+// window, each of the window's objects is where it stands on the screen less the place of
+// the window, at the same size.
+TEST(PandeoAtSpi, ExtentsInTheWindowAreThoseOnTheScreenLessTheWindowsPlace) {
+    support::XSession x;
+    ASSERT_TRUE(x.Ok());
+    support::AtSpiSession a11y(x.Display());
+    ASSERT_TRUE(a11y.Ok());
+    a11y.Serve(x);
+    ASSERT_FALSE(x.Open(QStringLiteral(PANDEO_PATH), WindowTitle).isEmpty());
+    const QStringList albero = a11y.TreeWithExtents(QStringLiteral("pandeo"));
+    // "role | name | screen X Y W H | window X Y W H"
+    const QRegularExpression riga(
+        QStringLiteral("^( *)(.*) \\| screen (-?\\d+) (-?\\d+) (\\d+) (\\d+) \\| window (-?\\d+) "
+                       "(-?\\d+) (\\d+) (\\d+)$"));
+    const auto rettangolo = [](const QRegularExpressionMatch& m, int da) {
+        return QRect(m.captured(da).toInt(), m.captured(da + 1).toInt(), m.captured(da + 2).toInt(),
+                     m.captured(da + 3).toInt());
+    };
+    QRect finestra;
+    int controlli = 0;
+    for (const QString& r : albero) {
+        const QRegularExpressionMatch m = riga.match(r);
+        if (!m.hasMatch())
+            continue;
+        const QRect schermo = rettangolo(m, 3), relativo = rettangolo(m, 7);
+        if (m.captured(2).startsWith(QStringLiteral("frame | "))) {
+            finestra = schermo;
+            EXPECT_EQ(relativo, QRect(QPoint(0, 0), schermo.size())) << r.toStdString();
+        } else if (!schermo.isEmpty()) { // a hidden control has no place
+            ++controlli;
+            EXPECT_EQ(relativo, schermo.translated(-finestra.topLeft())) << r.toStdString();
+        }
+    }
+    ASSERT_FALSE(finestra.isEmpty()) << albero.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(finestra.topLeft(), QPoint(0, 0)) << "the window off the screen's corner";
+    EXPECT_GT(controlli, 20);
+}
+
 } // namespace

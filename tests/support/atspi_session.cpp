@@ -69,6 +69,14 @@ void AtSpiSession::Serve(XSession& x) const {
 }
 
 QStringList AtSpiSession::Tree(const QString& application, int ms) {
+    return Read({application, QString::number(ms)}, ms);
+}
+
+QStringList AtSpiSession::TreeWithExtents(const QString& application, int ms) {
+    return Read({application, QString::number(ms), QStringLiteral("extents")}, ms);
+}
+
+QStringList AtSpiSession::Read(const QStringList& args, int ms) {
     QProcess reader;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display_);
@@ -76,7 +84,7 @@ QStringList AtSpiSession::Tree(const QString& application, int ms) {
     reader.setProcessEnvironment(env);
     reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     reader.start(QStringLiteral(SYSTEM_PYTHON),
-                 {QStringLiteral(ATSPI_TREE_SCRIPT), application, QString::number(ms)});
+                 QStringList{QStringLiteral(ATSPI_TREE_SCRIPT)} + args);
     reader.waitForFinished(ms + 10000);
     return QString::fromUtf8(reader.readAllStandardOutput())
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -31,8 +31,12 @@ class AtSpiSession {
     // of indent a level, the role, " | ", the name (line breaks written as "\n"). Waits
     // up to ms for the application's window to appear; empty if it never does.
     QStringList Tree(const QString& application, int ms = 30000);
+    // The same, each object that has a place on the screen followed by
+    // " | screen X Y W H | window X Y W H": its extents on the screen and in its window.
+    QStringList TreeWithExtents(const QString& application, int ms = 30000);
 
   private:
+    QStringList Read(const QStringList& args, int ms);
     QString display_;
     QTemporaryDir runtime_;
     PrivateSessionBus bus_;
