@@ -115,6 +115,7 @@ FittedCaption CaptionFits::Fit(const QString& text, const QFont& font, const QSi
         return fit;
     }
     fit.font = Search(text, font, room, condensed_);
+    fit.fits = TextWidth(text, fit.font) <= room.width();
     shapes_.Keep(shape, font, room, fit.font);
     return fit;
 }

@@ -12,6 +12,8 @@ namespace plat {
 struct FittedCaption {
     QFont font;          // the control's own, condensed when the text would overflow
     bool oneLine = true; // false: the room holds several lines and the text wraps at words
+    bool fits = true;    // a line stands inside the room in `font` (not when condensed as far
+                         // as allowed and still over)
 };
 
 inline constexpr int MinimumStretch = 80;

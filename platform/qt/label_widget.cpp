@@ -2,6 +2,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/qt/button_face.h"
+#include "platform/qt/caption_cells.h"
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/form_parts.h"
 #include "platform/qt/pictures.h"
@@ -15,6 +16,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace plat {
 
@@ -50,8 +54,8 @@ class ClickableLabel : public QLabel {
         // when what it is drawn from changes.
         const Looks now = CurrentLooks();
         if (!(now == drawn_)) {
-            drawn_ = now;
-            Redraw();
+            const Looks before = std::exchange(drawn_, now);
+            Redraw(before);
             over_.Forget();
             paintedOnce_ = false;
         }
@@ -94,9 +98,22 @@ class ClickableLabel : public QLabel {
 
     // A text in a room of one line goes into the picture, condensed where it would
     // overflow; a taller room leaves it to the label, which wraps it at words.
-    void Redraw() {
+    void Redraw(const Looks& before) {
         // A bordered text keeps a pixel clear of its border on either side.
         const QRect room = border_ ? contentsRect().adjusted(1, 0, -1, 0) : contentsRect();
+        if (const std::optional<QRegion> changed = ChangedCells(before, room)) {
+            // Only the changed digits' columns are wiped and drawn again, through a clip:
+            // inside it the pixels are those the whole text would have. The text keeps the
+            // width of the one drawn, which stood inside the room: it fits as that did.
+            QPainter p(&cache_);
+            p.setClipRegion(*changed);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(changed->boundingRect(), Qt::transparent);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            DrawText(p, drawnFont_, room);
+            PaintFrame(p);
+            return;
+        }
         const FittedCaption fit = fits_.Fit(text(), font(), room.size());
         if (!fit.oneLine || text().isEmpty()) {
             cache_ = QImage();
@@ -107,10 +124,26 @@ class ClickableLabel : public QLabel {
         cache_.setDevicePixelRatio(ratio);
         cache_.fill(Qt::transparent);
         QPainter p(&cache_);
-        p.setFont(fit.font);
+        DrawText(p, fit.font, room);
+        drawnFont_ = fit.font;
+        drawnFits_ = fit.fits;
+        PaintFrame(p);
+    }
+    void DrawText(QPainter& p, const QFont& font, const QRect& room) const {
+        p.setFont(font);
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(room, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
-        PaintFrame(p);
+    }
+    // Where the picture, drawn with the looks `before`, differs from the text now, if
+    // nothing but some digits changed in a text that stood inside its room (in whole
+    // pixels: at a fractional device pixel ratio a clip's edge would be blended).
+    std::optional<QRegion> ChangedCells(const Looks& before, const QRect& room) {
+        Looks same = before;
+        same.text = text();
+        const qreal ratio = devicePixelRatioF();
+        if (cache_.isNull() || !drawnFits_ || !(same == drawn_) || ratio != std::floor(ratio))
+            return std::nullopt;
+        return cells_.Changed(before.text, text(), drawnFont_, room, alignment(), contentsRect());
     }
 
     // The border, and inside it the dotted rectangle of a label that has the focus, as a
@@ -135,7 +168,10 @@ class ClickableLabel : public QLabel {
     CaptionFits& fits_;
     std::function<void()> clicked_;
     bool border_ = false;
-    QImage cache_; // null when the label draws its text itself
+    QImage cache_;           // null when the label draws its text itself
+    QFont drawnFont_;        // the fitted font the picture's text is drawn in
+    bool drawnFits_ = false; // and it stands inside the room in it
+    CaptionCells cells_;
     RepeatedPainting over_;
     bool paintedOnce_ = false; // the picture as it is now
     Looks drawn_;
