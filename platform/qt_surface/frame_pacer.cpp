@@ -49,9 +49,17 @@ void FramePacer::Send() {
 bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
     if (watched != watched_ || event->type() != QEvent::UpdateRequest || !pacing_.Shown())
         return false;
-    // This update request is ours: the window itself has nothing new to paint for it.
-    if (pacing_.Ready())
-        Send();
+    // This update request is ours: the window itself has nothing new to paint for it. The
+    // held frame goes once the events already waiting are handled: a compositor that hands
+    // the last buffer back as it asks for the next frame has said so by then, and the
+    // toolkit paints into that buffer again instead of copying the whole window into another.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (pacing_.Ready())
+                Send();
+        },
+        Qt::QueuedConnection);
     return true;
 }
 

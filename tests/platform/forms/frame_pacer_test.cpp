@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -16,9 +18,13 @@ using plat::raster::Rect; // the changes, in the window's pixels
 class PaintLog : public QWidget {
   public:
     std::vector<QRegion> paints;
+    std::function<void()> painting = [] {};
 
   protected:
-    void paintEvent(QPaintEvent* event) override { paints.push_back(event->region()); }
+    void paintEvent(QPaintEvent* event) override {
+        painting();
+        paints.push_back(event->region());
+    }
 };
 
 class FramePacerTest : public ::testing::Test {
@@ -57,6 +63,27 @@ TEST_F(FramePacerTest, ChangesWhileAFrameIsOnItsWayGoOutTogetherInTheNextFrame) 
     WaitFor([] { return false; }, 100);
     pacer.Present({Rect(1, 1, 2, 2)});
     EXPECT_EQ(window.paints.size(), 3u);
+}
+
+TEST_F(FramePacerTest, TheHeldFrameGoesOnceTheEventsAlreadyWaitingAreHandled) {
+    pacer.Present({Rect(0, 0, 10, 10)});
+    pacer.Present({Rect(50, 50, 5, 5)});
+    ASSERT_EQ(window.paints.size(), 1u);
+
+    // The compositor's buffer comes back with its request for the next frame: an event
+    // that waits when the request arrives, and must be handled before the frame is drawn.
+    bool bufferBack = false, paintedAfterIt = false;
+    QMetaObject::invokeMethod(
+        &window, [&] { bufferBack = true; }, Qt::QueuedConnection);
+    window.painting = [&] { paintedAfterIt = bufferBack; };
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window.windowHandle(), &request);
+    EXPECT_EQ(window.paints.size(), 1u) << "not drawn inside the request";
+
+    WaitFor([&] { return window.paints.size() > 1; });
+    ASSERT_EQ(window.paints.size(), 2u);
+    EXPECT_EQ(window.paints[1], QRegion(50, 50, 5, 5));
+    EXPECT_TRUE(paintedAfterIt);
 }
 
 TEST_F(FramePacerTest, AHiddenWindowIsNotWaitedOn) {
