@@ -4,6 +4,7 @@
 #include "platform/qt/button_face.h"
 #include "platform/qt/caption_cells.h"
 #include "platform/qt/caption_fit.h"
+#include "platform/qt/caption_glyphs.h"
 #include "platform/qt/form_parts.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/widget_access.h"
@@ -110,7 +111,9 @@ class ClickableLabel : public QLabel {
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.fillRect(changed->boundingRect(), Qt::transparent);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            DrawText(p, drawnFont_, room);
+            p.setPen(palette().color(QPalette::WindowText));
+            if (!glyphs_.Draw(p, text(), drawnFont_, room, alignment()))
+                DrawText(p, drawnFont_, room);
             PaintFrame(p);
             return;
         }
@@ -172,6 +175,7 @@ class ClickableLabel : public QLabel {
     QFont drawnFont_;        // the fitted font the picture's text is drawn in
     bool drawnFits_ = false; // and it stands inside the room in it
     CaptionCells cells_;
+    CaptionGlyphs glyphs_;
     RepeatedPainting over_;
     bool paintedOnce_ = false; // the picture as it is now
     Looks drawn_;

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <array>
+
+namespace plat {
+
+// Laying a text out costs more than drawing it. A clock's caption keeps its shape from
+// second to second, its digits in their places: its glyphs are laid out once for the
+// shape, and each new time only puts other digits' glyphs where the old ones stood.
+class CaptionGlyphs {
+  public:
+    // Draws `text` on one line into `room` in `font` with the horizontal `alignment` (at
+    // the top), as the painter draws such a text, where its digits are known to keep their
+    // places; false, and nothing drawn, where its glyphs are not one to a character.
+    bool Draw(QPainter& p, const QString& text, const QFont& font, const QRect& room,
+              Qt::Alignment alignment);
+
+  private:
+    bool LayOut(const QString& text, const QFont& font, const QRect& room, Qt::Alignment alignment);
+
+    QString shape_; // the text laid out, each digit as a nought
+    QFont font_;
+    QRect room_;
+    Qt::Alignment alignment_;
+    bool usable_ = false;
+    QGlyphRun run_;
+    QPointF origin_;
+    std::array<quint32, 10> digits_{};
+};
+
+} // namespace plat

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A clock's label draws only the digits that changed, at every device pixel ratio.
+#include "platform/forms/label.h"
+#include "tests/support/forms_fixture.h"
+
+namespace {
+
+// A clock's label redraws only the digits that changed: after any run of times it shows
+// what a label that drew each time whole shows, in an upright face and in an italic one,
+// whose glyphs reach over their neighbours.
+class ClockLabelForm : public support::PlainForm {
+  public:
+    using PlainForm::PlainForm;
+    static plat::LabelLayout Clock(float top, plat::FontSpec font) {
+        return {.place = {450, top, 2535, 855},
+                .font = font,
+                .foreColor = {255, 128, 0},
+                .border = true,
+                .alignment = plat::Alignment::Centre};
+    }
+    const plat::FontSpec bold{.name = "Times New Roman", .size = 36, .bold = true};
+    const plat::FontSpec italic{.name = "Monotype Corsiva", .size = 27.75f, .italic = true};
+    plat::Label Stepped{*this, Clock(450, bold)};
+    plat::Label Whole{*this, Clock(1500, bold)};
+    plat::Label SteppedItalic{*this, Clock(2550, italic)};
+    plat::Label WholeItalic{*this, Clock(3600, italic)};
+};
+
+TEST(ClockLabelPixels, ChangedDigitsDrawnAloneLeaveThePixelsOfTheWholeText) {
+    support::TestServices svc;
+    ClockLabelForm form{svc.services};
+    form.Show();
+    support::Pump(50);
+    const auto box = [&](const QImage& shot, plat::Label& l) {
+        const QRect r = support::WidgetOf(l).geometry();
+        const qreal ratio = shot.devicePixelRatio();
+        return shot.copy(QRectF(r.topLeft() * ratio, r.size() * ratio).toRect());
+    };
+    const char* times[] = {"09:59:58", "09:59:59", "10:00:00", "10:00:01", "10:01:11",
+                           "11:11:11", "11:11:17", "19:19:19", "20:04:44", "23:59:59",
+                           "00:00:00", "Cambia",   "08:48:18", "08:48:19", "18:48:19"};
+    for (const char* t : times) {
+        SCOPED_TRACE(t);
+        form.Stepped.SetCaption(t);
+        form.SteppedItalic.SetCaption(t);
+        // The others draw each time anew: from nothing.
+        form.Whole.SetCaption("");
+        form.WholeItalic.SetCaption("");
+        support::Shot(form);
+        form.Whole.SetCaption(t);
+        form.WholeItalic.SetCaption(t);
+        const QImage shot = support::Shot(form);
+        EXPECT_EQ(box(shot, form.Stepped), box(shot, form.Whole));
+        EXPECT_EQ(box(shot, form.SteppedItalic), box(shot, form.WholeItalic));
+        EXPECT_GT(support::CountIs(box(shot, form.Stepped), QColor(255, 128, 0)), 50);
+    }
+}
+
+} // namespace
