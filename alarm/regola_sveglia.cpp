@@ -47,9 +47,9 @@ bool RegolaSveglia::Scatta(const plat::Variant& OraSveglia, plat::DateTime adess
     // last check, it was set for a time already gone by, and waits for tomorrow rather
     // than ringing at once; otherwise its time came meanwhile.
     const bool giaPassata = !prima.fatto || (prima.giorno == giorno && prima.ora >= sveglia);
-    const bool scatta = cambiata ? !giaPassata : !(suonata_ != 0 && giorno_ == giorno);
+    // Unchanged, it rings unless the last check, on this same day, found its time come.
+    const bool scatta = cambiata ? !giaPassata : !(suonata_ != 0 && prima.giorno == giorno);
     suonata_ = -1;
-    giorno_ = giorno;
     return scatta;
 }
 

@@ -30,8 +30,7 @@ class RegolaSveglia {
         long long ora = 0; // ms since midnight
     };
 
-    std::int16_t suonata_ = 0;
-    double giorno_ = 0;                   // the day on which suonata_ became -1
+    std::int16_t suonata_ = 0;            // -1 when the last check found the alarm's time come
     plat::Variant vista_ = std::string(); // the alarm as the last check found it
     Controllo ultimo_;                    // when that check ran
 };
