@@ -49,6 +49,15 @@ void Sveglia::Avvisa(bool urgente) {
                        .closed = handler(&Sveglia::Avviso_Chiuso)});
 }
 
+// Silent, with nothing left to do while it rings: no sound or beep, no limit, no
+// notification to show again.
+void Sveglia::Tace() {
+    services().StopAlarmSound();
+    Suono.SetEnabled(false);
+    Limite.SetEnabled(false);
+    Avviso.SetEnabled(false);
+}
+
 // No sound server, or no alarm in its sound theme: the beep takes over, the first at once.
 void Sveglia::Suono_Inudibile() {
     services().Beep();
@@ -68,10 +77,7 @@ void Sveglia::Basta_Click() {
 // Put off: silent and out of sight until the time comes, but for the task bar, from which
 // the window can be shown again meanwhile.
 void Sveglia::Rimanda_Click() {
-    services().StopAlarmSound();
-    Suono.SetEnabled(false);
-    Limite.SetEnabled(false);
-    Avviso.SetEnabled(false);
+    Tace();
     services().WithdrawNotification();
     Minimise();
     Rimando.SetEnabled(true);
@@ -86,10 +92,7 @@ void Sveglia::Rimando_Timer() {
 
 // Left alone long enough: silent, the window and a notice staying to say that it rang.
 void Sveglia::Limite_Timer() {
-    Limite.SetEnabled(false);
-    Avviso.SetEnabled(false);
-    services().StopAlarmSound();
-    Suono.SetEnabled(false);
+    Tace();
     Avvisa(false);
 }
 

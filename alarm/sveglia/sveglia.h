@@ -39,6 +39,7 @@ class Sveglia : public plat::Form {
     // Rings as at first: the sound, the notification, the window called for.
     void Suona();
     void Avvisa(bool urgente);
+    void Tace();
     void Suono_Inudibile();
     void Suono_Timer();
     void Basta_Click();
