@@ -6,7 +6,9 @@
 #include "platform/forms/program.h"
 
 int main(int argc, char** argv) {
-    plat::Program program(argc, argv, "sveglia");
+    // Started as the real program starts, so that only the times differ.
+    plat::Program program(argc, argv, "sveglia", plat::SettingTime::ByItself,
+                          plat::Repainting::EverySecond);
     sveglia::SvegliaLayout layout = sveglia::LayoutSveglia();
     layout.Rimando.interval = 5000;
     layout.Limite.interval = 8000;
