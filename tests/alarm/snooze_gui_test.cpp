@@ -5,14 +5,13 @@
 // its window and an ordinary notice staying; a notification closed comes back. Under a
 // window manager, Rimanda leaves it in the task bar, and a click on the notification
 // brings the window forward.
-#include "tests/support/confined_start.h"
 #include "tests/support/eventually.h"
 #include "tests/support/session_bus.h"
 #include "tests/support/sound_server.h"
+#include "tests/support/window_manager.h"
 #include "tests/support/xsession.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -146,25 +145,13 @@ class UnderAWindowManager : public ::testing::Test {
   protected:
     support::PrivateSessionBus bus;
     support::XSession x;
-    QTemporaryDir home; // none of the machine's settings
-    QProcess wm;
+    support::WindowManager wm{x}; // on the session's display, so made after it
     QString window;
 
     void SetUp() override {
-        ASSERT_TRUE(bus.Ok() && x.Ok() && home.isValid());
+        ASSERT_TRUE(bus.Ok() && x.Ok());
         ASSERT_TRUE(bus.StartNotificationServer());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), x.Display());
-        env.insert(QStringLiteral("HOME"), home.path());
-        wm.setStandardOutputFile(QProcess::nullDevice());
-        wm.setStandardErrorFile(QProcess::nullDevice());
-        ASSERT_TRUE(support::StartConfined(wm, QStringLiteral("openbox"), {}, env));
-        ASSERT_TRUE(Eventually([&] {
-            return x
-                .Run(QStringLiteral("xprop"),
-                     {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains(QStringLiteral("window id"));
-        })) << "openbox did not take the display";
+        ASSERT_TRUE(wm.Ok()) << "openbox did not take the display";
         x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
         window = x.Open(QStringLiteral(SVEGLIA_PATH), Title);
         ASSERT_FALSE(window.isEmpty());
@@ -174,7 +161,6 @@ class UnderAWindowManager : public ::testing::Test {
         // late one would bring back a window minimised meanwhile.
         ASSERT_TRUE(Active());
     }
-    void TearDown() override { support::EndByPid(wm); }
 
     // Out of sight, and minimised as the window manager keeps it.
     bool Hidden(int ms = 15000) {
