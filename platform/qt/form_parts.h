@@ -51,6 +51,7 @@ class FormWidget : public QWidget {
         return QWidget::event(event);
     }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // The form's control that shows as `widget`, if any.

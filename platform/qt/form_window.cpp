@@ -59,6 +59,21 @@ void FormWidget::paintEvent(QPaintEvent* event) {
         form_.parts_->surface.PaintOnto(painter, r);
 }
 
+// A window without a maximise button is never maximised, nor made full screen, unless its
+// layout asks for that itself: window managers that do not heed the hint against maximising
+// (openbox among them) maximise it all the same, and it goes back to the size it had.
+void FormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    constexpr Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+    const FormLayout& layout = form_.layout_;
+    if (event->type() != QEvent::WindowStateChange || layout.maxButton ||
+        layout.windowState == WindowState::Maximised || !(windowState() & filling))
+        return;
+    // After the change has been told to everyone who follows it, not inside it.
+    QMetaObject::invokeMethod(
+        this, [this, filling] { setWindowState(windowState() & ~filling); }, Qt::QueuedConnection);
+}
+
 Form::Parts::Parts(Form& form, const FormLayout& layout)
     : window(form), surface(window, layout.backColor.value_or(SystemWindowColour()), layout.font) {}
 
@@ -233,10 +248,7 @@ void Form::ShowWindow() {
                                                    w.width(), w.height()),
                                              screen->availableGeometry()),
                                 w.size()));
-        // A window that may not be maximised keeps its size: window managers that ignore
-        // the hint against maximising (openbox among them) still refuse to maximise a
-        // window whose least and greatest sizes are one.
-        if (layout_.borderStyle == BorderStyle::FixedSingle || !layout_.maxButton)
+        if (layout_.borderStyle == BorderStyle::FixedSingle)
             w.setFixedSize(w.size());
         if (!layout_.showInTaskbar)
             detail::KeepOutOfX11Taskbar(w);
