@@ -31,7 +31,6 @@ bool CaptionGlyphs::Draw(QPainter& p, const QString& text, const QFont& font, co
             glyphs[i] = digits_[text[i].digitValue()];
     QGlyphRun run = run_;
     run.setGlyphIndexes(glyphs);
-    p.setFont(font);
     p.drawGlyphRun(origin_, run);
     return true;
 }
