@@ -31,13 +31,13 @@ const CaptionCells::Glyph& CaptionCells::GlyphOf(QChar c) {
 
 // Kerning moves the second character of a pair: the pair then advances otherwise than its
 // characters one by one.
-bool CaptionCells::Kerned(QChar a, QChar b) {
+qreal CaptionCells::Kerning(QChar a, QChar b) {
     const std::pair<char16_t, char16_t> key{a.unicode(), b.unicode()};
-    const auto found = kerned_.find(key);
-    if (found != kerned_.end())
+    const auto found = kerning_.find(key);
+    if (found != kerning_.end())
         return found->second;
     const qreal pair = QFontMetricsF(font_).horizontalAdvance(QString{a} + b);
-    return kerned_[key] = pair != GlyphOf(a).advance + GlyphOf(b).advance;
+    return kerning_[key] = pair - GlyphOf(a).advance - GlyphOf(b).advance;
 }
 
 std::optional<QRegion> CaptionCells::Changed(const QString& drawn, const QString& now,
@@ -49,7 +49,7 @@ std::optional<QRegion> CaptionCells::Changed(const QString& drawn, const QString
         font_ = font;
         tabular_.reset();
         glyphs_.clear();
-        kerned_.clear();
+        kerning_.clear();
     }
     if (!tabular_) {
         const qreal advance = GlyphOf(u'0').advance;
@@ -59,20 +59,30 @@ std::optional<QRegion> CaptionCells::Changed(const QString& drawn, const QString
     if (!*tabular_)
         return std::nullopt;
 
+    // Each character's pen place from the text's start, the same in both texts: a pair
+    // that changed is kerned alike in both or in neither.
+    places_.assign(static_cast<std::size_t>(now.size()), 0);
     std::vector<int> changed;
-    qreal width = 0;
     for (qsizetype i = 0; i < now.size(); ++i) {
         if (drawn[i] != now[i]) {
             if (!drawn[i].isDigit() || !now[i].isDigit())
                 return std::nullopt;
             changed.push_back(static_cast<int>(i));
         }
-        if (i > 0 && (Kerned(now[i - 1], now[i]) || Kerned(drawn[i - 1], drawn[i])))
-            return std::nullopt;
         if (!GlyphOf(now[i]).withinAdvance || !GlyphOf(drawn[i]).withinAdvance)
             return std::nullopt;
-        width += GlyphOf(now[i]).advance;
+        if (i == 0)
+            continue;
+        const qreal kerning = Kerning(now[i - 1], now[i]);
+        if (kerning != Kerning(drawn[i - 1], drawn[i]))
+            return std::nullopt;
+        places_[i] = places_[i - 1] + GlyphOf(now[i - 1]).advance + kerning;
     }
+    const qreal width = places_.back() + GlyphOf(now.back()).advance;
+    // Every glyph's ink within the text's advance: the text is as wide as it advances.
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (places_[i] < 0 || places_[i] + GlyphOf(now[i]).advance > width)
+            return std::nullopt;
 
     qreal x = room.left();
     if (alignment & Qt::AlignHCenter)
@@ -80,19 +90,15 @@ std::optional<QRegion> CaptionCells::Changed(const QString& drawn, const QString
     else if (alignment & Qt::AlignRight)
         x += room.width() - width;
     QRegion columns;
-    std::size_t next = 0;
-    for (qsizetype i = 0; i < now.size() && next < changed.size(); ++i) {
-        if (changed[next] == i) {
-            const Glyph& before = GlyphOf(drawn[i]);
-            const Glyph& after = GlyphOf(now[i]);
-            const int left =
-                static_cast<int>(std::floor(x + std::min(before.inkLeft, after.inkLeft))) - Margin;
-            const int right =
-                static_cast<int>(std::ceil(x + std::max(before.inkRight, after.inkRight))) + Margin;
-            columns += QRect(left, inside.top(), right - left, inside.height()) & inside;
-            ++next;
-        }
-        x += GlyphOf(now[i]).advance;
+    for (const int i : changed) {
+        const Glyph& before = GlyphOf(drawn[i]);
+        const Glyph& after = GlyphOf(now[i]);
+        const qreal place = x + places_[i];
+        const int left =
+            static_cast<int>(std::floor(place + std::min(before.inkLeft, after.inkLeft))) - Margin;
+        const int right =
+            static_cast<int>(std::ceil(place + std::max(before.inkRight, after.inkRight))) + Margin;
+        columns += QRect(left, inside.top(), right - left, inside.height()) & inside;
     }
     return columns;
 }

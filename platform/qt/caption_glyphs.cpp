@@ -20,9 +20,12 @@ QString Shape(const QString& text) {
 } // namespace
 
 bool CaptionGlyphs::Draw(QPainter& p, const QString& text, const QFont& font, const QRect& room,
-                         Qt::Alignment alignment) {
-    if (!(font == font_) || room != room_ || alignment != alignment_ || Shape(text) != shape_)
+                         Qt::Alignment alignment, const std::vector<qreal>& places) {
+    if (!(font == font_) || room != room_ || alignment != alignment_ || places != places_ ||
+        Shape(text) != shape_) {
         usable_ = LayOut(text, font, room, alignment);
+        places_ = places;
+    }
     if (!usable_)
         return false;
     QList<quint32> glyphs = run_.glyphIndexes();

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace plat {
 
@@ -17,15 +18,17 @@ namespace plat {
 class CaptionGlyphs {
   public:
     // Draws `text` on one line into `room` in `font` with the horizontal `alignment` (at
-    // the top), as the painter draws such a text, where its digits are known to keep their
-    // places; false, and nothing drawn, where its glyphs are not one to a character.
+    // the top), as the painter draws such a text, where its characters' pen places from
+    // its start are known to be `places`; false, and nothing drawn, where its glyphs are
+    // not one to a character.
     bool Draw(QPainter& p, const QString& text, const QFont& font, const QRect& room,
-              Qt::Alignment alignment);
+              Qt::Alignment alignment, const std::vector<qreal>& places);
 
   private:
     bool LayOut(const QString& text, const QFont& font, const QRect& room, Qt::Alignment alignment);
 
     QString shape_; // the text laid out, each digit as a nought
+    std::vector<qreal> places_;
     QFont font_;
     QRect room_;
     Qt::Alignment alignment_;

@@ -112,7 +112,7 @@ class ClickableLabel : public QLabel {
             p.fillRect(changed->boundingRect(), Qt::transparent);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             p.setPen(palette().color(QPalette::WindowText));
-            if (!glyphs_.Draw(p, text(), drawnFont_, room, alignment()))
+            if (!glyphs_.Draw(p, text(), drawnFont_, room, alignment(), cells_.Places()))
                 DrawText(p, drawnFont_, room);
             PaintFrame(p);
             return;

@@ -36,9 +36,9 @@ TEST(ClockLabelPixels, ChangedDigitsDrawnAloneLeaveThePixelsOfTheWholeText) {
         const qreal ratio = shot.devicePixelRatio();
         return shot.copy(QRectF(r.topLeft() * ratio, r.size() * ratio).toRect());
     };
-    const char* times[] = {"09:59:58", "09:59:59", "10:00:00", "10:00:01", "10:01:11",
-                           "11:11:11", "11:11:17", "19:19:19", "20:04:44", "23:59:59",
-                           "00:00:00", "Cambia",   "08:48:18", "08:48:19", "18:48:19"};
+    const char* times[] = {"09:59:58", "09:59:59", "10:00:00", "10:00:01", "10:01:11", "11:11:11",
+                           "11:11:17", "19:19:19", "20:04:44", "23:59:59", "00:00:00", "11:20:05",
+                           "11:20:06", "Cambia",   "08:48:18", "08:48:19", "18:48:19"};
     for (const char* t : times) {
         SCOPED_TRACE(t);
         form.Stepped.SetCaption(t);
