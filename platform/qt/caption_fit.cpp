@@ -19,15 +19,6 @@ double TextWidth(const QString& text, const QFont& font) {
                     std::max(ink.right(), 0.0) - std::min(ink.left(), 0.0));
 }
 
-// A text with each of its digits as a nought: texts of one shape differ only in digits.
-QString Shape(const QString& text) {
-    QString shape = text;
-    for (QChar& c : shape)
-        if (c.isDigit())
-            c = u'0';
-    return shape;
-}
-
 // The font that fits a text of one line into its room.
 QFont Search(const QString& text, const QFont& font, const QSize& room, CondensedFonts& condensed) {
     QFont fitted = font;
@@ -60,6 +51,14 @@ QFont Search(const QString& text, const QFont& font, const QSize& room, Condense
 }
 
 } // namespace
+
+QString DigitShape(const QString& text) {
+    QString shape = text;
+    for (QChar& c : shape)
+        if (c.isDigit())
+            c = u'0';
+    return shape;
+}
 
 QFont CondensedFonts::Stretched(const QFont& font, int stretch) {
     QFont wanted = font;
@@ -108,7 +107,7 @@ FittedCaption CaptionFits::Fit(const QString& text, const QFont& font, const QSi
     FittedCaption fit{font, room.height() < 2 * QFontMetricsF(font).lineSpacing()};
     if (!fit.oneLine || text.isEmpty())
         return fit;
-    const QString shape = Shape(text);
+    const QString shape = DigitShape(text);
     if (const QFont* found = shapes_.Find(shape, font, room);
         found && TextWidth(text, *found) <= room.width()) {
         fit.font = *found;

@@ -16,6 +16,10 @@ struct FittedCaption {
                          // as allowed and still over)
 };
 
+// A text with each digit made 0: texts of one shape differ only in their digits, as the
+// times of a clock do.
+QString DigitShape(const QString& text);
+
 inline constexpr int MinimumStretch = 80;
 inline constexpr double MaximumClosing = 0.10;
 

@@ -1,28 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/caption_glyphs.h"
 
+#include "platform/qt/caption_fit.h"
+
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextLine>
 
 namespace plat {
 
-namespace {
-
-QString Shape(const QString& text) {
-    QString shape = text;
-    for (QChar& c : shape)
-        if (c.isDigit())
-            c = u'0';
-    return shape;
-}
-
-} // namespace
-
 bool CaptionGlyphs::Draw(QPainter& p, const QString& text, const QFont& font, const QRect& room,
                          Qt::Alignment alignment, const std::vector<qreal>& places) {
     if (!(font == font_) || room != room_ || alignment != alignment_ || places != places_ ||
-        Shape(text) != shape_) {
+        DigitShape(text) != shape_) {
         usable_ = LayOut(text, font, room, alignment);
         places_ = places;
     }
@@ -40,7 +30,7 @@ bool CaptionGlyphs::Draw(QPainter& p, const QString& text, const QFont& font, co
 
 bool CaptionGlyphs::LayOut(const QString& text, const QFont& font, const QRect& room,
                            Qt::Alignment alignment) {
-    shape_ = Shape(text);
+    shape_ = DigitShape(text);
     font_ = font;
     room_ = room;
     alignment_ = alignment;
