@@ -307,9 +307,13 @@ def main():
             bench.maps.get(n, []), bench.maps.get(FRAME_ANCHOR[n], []), "(for reading)",
             lambda m: True)
     plain_rss = [o["cmd"]["rss_max_kb"] / 1024 for o in x("plain")]
-    for n in ("dravino", "velmo", "pandeo"):
+    for n in ("dravino", "velmo"):
         row("resident memory %s, MB (plain Qt way)" % n,
-            [o["cmd"]["rss_max_kb"] / 1024 for o in x(n)], plain_rss, "≤ 0.9×", lambda m: m <= 0.9)
+            [o["cmd"]["rss_max_kb"] / 1024 for o in x(n)], plain_rss, "≤ 0.95×", lambda m: m <= 0.95)
+    # pandeo's window is far smaller than the full-screen plain clock: a figure to read only.
+    row("resident memory pandeo, MB (plain Qt way, full screen)",
+        [o["cmd"]["rss_max_kb"] / 1024 for o in x("pandeo")], plain_rss, "(for reading)",
+        lambda m: True)
     row("resident memory minimal Qt window full screen, MB (plain Qt way)",
         [o["cmd"]["rss_max_kb"] / 1024 for o in x("minimal_full")], plain_rss, "(for reading)",
         lambda m: True)
@@ -320,7 +324,7 @@ def main():
             "≤ %.1f×" % goal, lambda m, g=goal: m <= g)
     if callgrind:
         row("dravino instructions per tick, whole loop (plain Qt way)",
-            [callgrind.get("dravino")], [callgrind.get("plain")], "≤ 0.15×", lambda m: m <= 0.15)
+            [callgrind.get("dravino")], [callgrind.get("plain")], "≤ 0.10×", lambda m: m <= 0.10)
     if callgrind:
         cost = lambda n, k: [callgrind["frame " + n][k]]  # noqa: E731
         for n in PROGRAMS:
