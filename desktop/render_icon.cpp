@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws SVG pictures into PNGs at build time, with no display:
+// Draws SVG pictures at build time, with no display:
 //   render_icon IN.svg SIZE OUT.png        an icon, into a square of SIZE pixels, for the
 //                                          icon theme's fixed sizes and the windows' icons;
-//   render_icon --ratio R IN.svg OUT.png   a window's picture at its own size times the
+//   render_icon --ratio R IN.svg OUT.rgba  a window's picture at its own size times the
 //                                          device pixel ratio R, drawn as the windows would
 //                                          draw it, so that they read no SVG as they start.
+// A picture is kept as its pixels themselves, which a window takes with no decoding: its
+// width and height as 32-bit little-endian numbers, then its rows of premultiplied red,
+// green, blue and alpha bytes.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QString>
 #include <QSvgRenderer>
+#include <QtEndian>
 #include <cstdio>
 
 namespace {
@@ -35,6 +40,19 @@ QImage Picture(QSvgRenderer& svg, qreal ratio) {
     return image;
 }
 
+bool SavePixels(const QImage& picture, const QString& out) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const quint32 size[] = {qToLittleEndian<quint32>(pixels.width()),
+                            qToLittleEndian<quint32>(pixels.height())};
+    file.write(reinterpret_cast<const char*>(size), sizeof size);
+    for (int row = 0; row < pixels.height(); ++row)
+        file.write(reinterpret_cast<const char*>(pixels.constScanLine(row)), 4 * pixels.width());
+    return file.commit();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,7 +67,7 @@ int main(int argc, char** argv) {
                                           : 0;
     if (!numberOk || number <= 0) {
         std::fprintf(stderr, "usage: render_icon IN.svg SIZE OUT.png\n"
-                             "       render_icon --ratio R IN.svg OUT.png\n");
+                             "       render_icon --ratio R IN.svg OUT.rgba\n");
         return 2;
     }
     const QString in = picture ? args[3] : args[1];
@@ -59,8 +77,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_icon: %s is not a picture\n", qPrintable(in));
         return 1;
     }
-    const QImage image = picture ? Picture(svg, number) : Icon(svg, static_cast<int>(number));
-    if (!image.save(out, "PNG")) {
+    const bool saved = picture ? SavePixels(Picture(svg, number), out)
+                               : Icon(svg, static_cast<int>(number)).save(out, "PNG");
+    if (!saved) {
         std::fprintf(stderr, "render_icon: cannot write %s\n", qPrintable(out));
         return 1;
     }

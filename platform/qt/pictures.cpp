@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/pictures.h"
 
-#include <QImageReader>
+#include <QByteArray>
+#include <QResource>
+#include <QtEndian>
 #include <algorithm>
 #include <iterator>
 
@@ -12,14 +14,25 @@ namespace {
 // The device pixel ratios that each picture was drawn at when the program was built.
 constexpr qreal DrawnRatios[] = {SUITE_PICTURE_RATIOS};
 
-// Read as PNG by Qt's own reader: left to guess, the reader would first load every image
-// plugin there is to ask each whether it reads the file.
+// The build keeps each drawing as its pixels, its width and height before them (see
+// render_icon): taken as they are, with no image format to decode, in the byte order that
+// any machine reads alike, and swizzled once into the window's own format.
 QImage Drawing(const Picture& picture, qreal ratio) {
-    QImageReader reader(
-        QStringLiteral("%1@%2x.png").arg(QString::fromStdString(picture.resource)).arg(ratio),
-        "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const QResource drawn(
+        QStringLiteral("%1@%2x.rgba").arg(QString::fromStdString(picture.resource)).arg(ratio));
+    const QByteArray bytes = drawn.uncompressedData();
+    constexpr qsizetype Header = 2 * sizeof(quint32);
+    if (bytes.size() < Header)
+        return {};
+    const quint32 width = qFromLittleEndian<quint32>(bytes.constData());
+    const quint32 height = qFromLittleEndian<quint32>(bytes.constData() + sizeof(quint32));
+    if (width == 0 || width > 0x4000 || height > 0x4000 ||
+        bytes.size() != Header + qsizetype{4} * width * height)
+        return {};
+    const QImage pixels(reinterpret_cast<const uchar*>(bytes.constData() + Header),
+                        static_cast<int>(width), static_cast<int>(height),
+                        static_cast<qsizetype>(4 * width), QImage::Format_RGBA8888_Premultiplied);
+    return pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -42,7 +55,7 @@ QImage PictureCache::Render(const Picture& picture, qreal devicePixelRatio) {
     const qreal from =
         larger == std::end(DrawnRatios) ? DrawnRatios[std::size(DrawnRatios) - 1] : *larger;
     const QSize size = QSize(picture.width, picture.height) * devicePixelRatio;
-    QImage image = Drawing(picture, from).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image = Drawing(picture, from);
     if (image.isNull()) {
         image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
