@@ -19,21 +19,27 @@ double TextWidth(const QString& text, const QFont& font) {
                     std::max(ink.right(), 0.0) - std::min(ink.left(), 0.0));
 }
 
-// The font that fits a text of one line into its room.
-QFont Search(const QString& text, const QFont& font, const QSize& room, CondensedFonts& condensed) {
+// The font that fits a text of one line into its room, and whether the text stands inside
+// the room in it, as the last measure on the way found.
+struct Found {
+    QFont font;
+    bool fits;
+};
+Found Search(const QString& text, const QFont& font, const QSize& room, CondensedFonts& condensed) {
     QFont fitted = font;
-    const double natural = TextWidth(text, font);
-    if (natural <= room.width())
-        return fitted;
+    double width = TextWidth(text, font);
+    if (width <= room.width())
+        return {fitted, true};
 
     // The width goes down with the stretch in proportion: start from the ratio wanted and
     // step down where rounding of the glyphs leaves the text a little too wide.
-    const int wanted = static_cast<int>(std::floor(100.0 * room.width() / natural));
+    const int wanted = static_cast<int>(std::floor(100.0 * room.width() / width));
     for (int stretch = std::clamp(wanted, MinimumStretch, 99); stretch >= MinimumStretch;
          --stretch) {
         fitted = condensed.Stretched(font, stretch);
-        if (TextWidth(text, fitted) <= room.width())
-            return fitted;
+        width = TextWidth(text, fitted);
+        if (width <= room.width())
+            return {fitted, true};
     }
 
     // Then the letters close up, each gap by the same amount, as far as is allowed.
@@ -41,13 +47,14 @@ QFont Search(const QString& text, const QFont& font, const QSize& room, Condense
     const double closest = -MaximumClosing * QFontInfo(font).pixelSize();
     double spacing = 0;
     for (int tries = 0; tries < 4; ++tries) {
-        const double over = TextWidth(text, fitted) - room.width();
+        const double over = width - room.width();
         if (over <= 0 || spacing <= closest)
             break;
         spacing = std::max(closest, spacing - over / gaps);
         fitted = condensed.Spaced(fitted, spacing);
+        width = TextWidth(text, fitted);
     }
-    return fitted;
+    return {fitted, width <= room.width()};
 }
 
 } // namespace
@@ -113,8 +120,9 @@ FittedCaption CaptionFits::Fit(const QString& text, const QFont& font, const QSi
         fit.font = *found;
         return fit;
     }
-    fit.font = Search(text, font, room, condensed_);
-    fit.fits = TextWidth(text, fit.font) <= room.width();
+    const Found found = Search(text, font, room, condensed_);
+    fit.font = found.font;
+    fit.fits = found.fits;
     shapes_.Keep(shape, font, room, fit.font);
     return fit;
 }
