@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws SVG pictures at build time, with no display:
-//   render_icon IN.svg SIZE OUT.png        an icon, into a square of SIZE pixels, for the
-//                                          icon theme's fixed sizes and the windows' icons;
-//   render_icon --ratio R IN.svg OUT.rgba  a window's picture at its own size times the
-//                                          device pixel ratio R, drawn as the windows would
-//                                          draw it, so that they read no SVG as they start.
+//   render_icon IN.svg SIZE OUT.png          an icon, into a square of SIZE pixels, for the
+//                                            icon theme's fixed sizes and the windows' icons;
+//   render_icon --ratio R IN.svg OUT.pixels  a window's picture at its own size times the
+//                                            device pixel ratio R, drawn as the windows
+//                                            would draw it, so that they read no SVG as
+//                                            they start.
 // A picture is kept as its pixels themselves, which a window takes with no decoding: its
-// width and height as 32-bit little-endian numbers, then its rows of premultiplied red,
-// green, blue and alpha bytes.
+// width and height, then its rows of premultiplied pixels (alpha, red, green and blue from
+// the high byte down), each a 32-bit little-endian number.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -41,15 +43,19 @@ QImage Picture(QSvgRenderer& svg, qreal ratio) {
 }
 
 bool SavePixels(const QImage& picture, const QString& out) {
-    const QImage pixels = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QSaveFile file(out);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const quint32 size[] = {qToLittleEndian<quint32>(pixels.width()),
-                            qToLittleEndian<quint32>(pixels.height())};
-    file.write(reinterpret_cast<const char*>(size), sizeof size);
-    for (int row = 0; row < pixels.height(); ++row)
-        file.write(reinterpret_cast<const char*>(pixels.constScanLine(row)), 4 * pixels.width());
+    std::vector<quint32> words{static_cast<quint32>(pixels.width()),
+                               static_cast<quint32>(pixels.height())};
+    for (int row = 0; row < pixels.height(); ++row) {
+        const auto* line = reinterpret_cast<const quint32*>(pixels.constScanLine(row));
+        words.insert(words.end(), line, line + pixels.width());
+    }
+    qToLittleEndian<quint32>(words.data(), static_cast<qsizetype>(words.size()), words.data());
+    file.write(reinterpret_cast<const char*>(words.data()),
+               static_cast<qint64>(words.size() * sizeof(quint32)));
     return file.commit();
 }
 
@@ -67,7 +73,7 @@ int main(int argc, char** argv) {
                                           : 0;
     if (!numberOk || number <= 0) {
         std::fprintf(stderr, "usage: render_icon IN.svg SIZE OUT.png\n"
-                             "       render_icon --ratio R IN.svg OUT.rgba\n");
+                             "       render_icon --ratio R IN.svg OUT.pixels\n");
         return 2;
     }
     const QString in = picture ? args[3] : args[1];

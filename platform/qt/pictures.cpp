@@ -6,6 +6,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace plat {
 
@@ -14,25 +15,28 @@ namespace {
 // The device pixel ratios that each picture was drawn at when the program was built.
 constexpr qreal DrawnRatios[] = {SUITE_PICTURE_RATIOS};
 
-// The build keeps each drawing as its pixels, its width and height before them (see
-// render_icon): taken as they are, with no image format to decode, in the byte order that
-// any machine reads alike, and swizzled once into the window's own format.
+// The build keeps each drawing as its pixels, its width and height before them, each a
+// 32-bit little-endian number (see render_icon): the image holds them as they come out of
+// the resource, with no image format to decode and no copy, once in this machine's order.
 QImage Drawing(const Picture& picture, qreal ratio) {
     const QResource drawn(
-        QStringLiteral("%1@%2x.rgba").arg(QString::fromStdString(picture.resource)).arg(ratio));
-    const QByteArray bytes = drawn.uncompressedData();
+        QStringLiteral("%1@%2x.pixels").arg(QString::fromStdString(picture.resource)).arg(ratio));
+    auto bytes = std::make_unique<QByteArray>(drawn.uncompressedData());
     constexpr qsizetype Header = 2 * sizeof(quint32);
-    if (bytes.size() < Header)
+    if (bytes->size() < Header)
         return {};
-    const quint32 width = qFromLittleEndian<quint32>(bytes.constData());
-    const quint32 height = qFromLittleEndian<quint32>(bytes.constData() + sizeof(quint32));
+    const quint32 width = qFromLittleEndian<quint32>(bytes->constData());
+    const quint32 height = qFromLittleEndian<quint32>(bytes->constData() + sizeof(quint32));
     if (width == 0 || width > 0x4000 || height > 0x4000 ||
-        bytes.size() != Header + qsizetype{4} * width * height)
+        bytes->size() != Header + qsizetype{4} * width * height)
         return {};
-    const QImage pixels(reinterpret_cast<const uchar*>(bytes.constData() + Header),
-                        static_cast<int>(width), static_cast<int>(height),
-                        static_cast<qsizetype>(4 * width), QImage::Format_RGBA8888_Premultiplied);
-    return pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    uchar* pixels = reinterpret_cast<uchar*>(bytes->data() + Header);
+    qFromLittleEndian<quint32>(pixels, qsizetype{width} * height, pixels);
+    QByteArray* kept = bytes.release();
+    return QImage(
+        pixels, static_cast<int>(width), static_cast<int>(height),
+        static_cast<qsizetype>(4 * width), QImage::Format_ARGB32_Premultiplied,
+        [](void* held) { delete static_cast<QByteArray*>(held); }, kept);
 }
 
 } // namespace
