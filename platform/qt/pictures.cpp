@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QResource>
+#include <QSysInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <iterator>
@@ -16,8 +17,10 @@ namespace {
 constexpr qreal DrawnRatios[] = {SUITE_PICTURE_RATIOS};
 
 // The build keeps each drawing as its pixels, its width and height before them, each a
-// 32-bit little-endian number (see render_icon): the image holds them as they come out of
-// the resource, with no image format to decode and no copy, once in this machine's order.
+// 32-bit little-endian number (see render_icon): the image holds them as they are, with no
+// image format to decode. A drawing stored uncompressed is shown from the program's own
+// memory where this machine's order is the file's; any other is decompressed into memory
+// that the image keeps, once in this machine's order.
 QImage Drawing(const Picture& picture, qreal ratio) {
     const QResource drawn(
         QStringLiteral("%1@%2x.pixels").arg(QString::fromStdString(picture.resource)).arg(ratio));
@@ -30,12 +33,17 @@ QImage Drawing(const Picture& picture, qreal ratio) {
     if (width == 0 || width > 0x4000 || height > 0x4000 ||
         bytes->size() != Header + qsizetype{4} * width * height)
         return {};
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    const qsizetype bytesPerLine = qsizetype{4} * w;
+    if (drawn.compressionAlgorithm() == QResource::NoCompression &&
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+        return QImage(reinterpret_cast<const uchar*>(drawn.data() + Header), w, h, bytesPerLine,
+                      QImage::Format_ARGB32_Premultiplied);
     uchar* pixels = reinterpret_cast<uchar*>(bytes->data() + Header);
     qFromLittleEndian<quint32>(pixels, qsizetype{width} * height, pixels);
     QByteArray* kept = bytes.release();
     return QImage(
-        pixels, static_cast<int>(width), static_cast<int>(height),
-        static_cast<qsizetype>(4 * width), QImage::Format_ARGB32_Premultiplied,
+        pixels, w, h, bytesPerLine, QImage::Format_ARGB32_Premultiplied,
         [](void* held) { delete static_cast<QByteArray*>(held); }, kept);
 }
 
