@@ -55,8 +55,7 @@ QPoint InsideScreen(QRect wanted, const QRect& free) {
 void FormWidget::paintEvent(QPaintEvent* event) {
     form_.FollowDevicePixelRatio();
     QPainter painter(this);
-    for (const QRect& r : event->region())
-        form_.parts_->surface.PaintOnto(painter, r);
+    form_.parts_->surface.PaintOnto(painter, event->region());
 }
 
 // A window without a maximise button is never maximised, nor made full screen, unless its

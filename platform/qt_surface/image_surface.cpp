@@ -184,34 +184,42 @@ void ImageSurface::Impl::SetSurfacePicture(const QImage& rendered) {
     }
 }
 
-void ImageSurface::Impl::PaintOnto(QPainter& painter, const QRect& rect) {
+void ImageSurface::Impl::PaintOnto(QPainter& painter, const QRegion& region) {
     canvas_.ApplyFills();
     EndPainter();
     // Onto a window's image of the same pixels, unscaled, the rows are copied as they are:
     // a painter's image drawing costs thousands of instructions for each of the small
-    // rectangles a tick sends.
+    // rectangles a tick sends. The window is looked at once for all of them.
     QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (dpr_ == 1 && device && device->devType() == QInternal::Image &&
-        painter.deviceTransform().type() <= QTransform::TxTranslate) {
+    if (dpr_ == 1 && device && device->devType() == QInternal::Image) {
+        const QTransform transform = painter.deviceTransform();
         auto& window = *static_cast<QImage*>(device);
-        if ((window.format() == QImage::Format_RGB32 ||
+        if (transform.type() <= QTransform::TxTranslate &&
+            (window.format() == QImage::Format_RGB32 ||
              window.format() == QImage::Format_ARGB32_Premultiplied) &&
             window.devicePixelRatio() == 1) {
-            const QPoint offset = painter.deviceTransform().map(QPoint(0, 0));
-            const QRect target =
-                rect.translated(offset) & window.rect() & image_.rect().translated(offset);
-            canvas_.Show(PixelsOf(window), ToRaster(target), ToRaster(offset), BackPixel());
+            const QPoint offset = transform.map(QPoint(0, 0));
+            const QRect within = window.rect() & image_.rect().translated(offset);
+            const raster::Pixels shown = PixelsOf(window);
+            for (const QRect& rect : region) {
+                const QRect target = rect.translated(offset) & within;
+                if (!target.isEmpty())
+                    canvas_.Show(shown, ToRaster(target), ToRaster(offset), BackPixel());
+            }
             return;
         }
     }
-    const QRectF source(rect.topLeft() * dpr_, rect.size() * dpr_);
-    const QRect pixels = source.toAlignedRect() & image_.rect();
-    QImage shown(pixels.size(), QImage::Format_RGB32);
-    const raster::Pixels& drawn = canvas_.View();
-    for (int y = 0; y < pixels.height(); ++y)
-        raster::ShowRow(reinterpret_cast<quint32*>(shown.scanLine(y)),
-                        drawn.Row(pixels.top() + y) + pixels.left(), pixels.width(), BackPixel());
-    painter.drawImage(QRectF(rect), shown, source.translated(-pixels.topLeft()));
+    for (const QRect& rect : region) {
+        const QRectF source(rect.topLeft() * dpr_, rect.size() * dpr_);
+        const QRect pixels = source.toAlignedRect() & image_.rect();
+        QImage shown(pixels.size(), QImage::Format_RGB32);
+        const raster::Pixels& drawn = canvas_.View();
+        for (int y = 0; y < pixels.height(); ++y)
+            raster::ShowRow(reinterpret_cast<quint32*>(shown.scanLine(y)),
+                            drawn.Row(pixels.top() + y) + pixels.left(), pixels.width(),
+                            BackPixel());
+        painter.drawImage(QRectF(rect), shown, source.translated(-pixels.topLeft()));
+    }
 }
 
 void ImageSurface::Impl::FlushDrawing() {
@@ -332,8 +340,8 @@ double ImageSurface::DevicePixelRatio() const {
 void ImageSurface::SetDevicePixelRatio(double ratio) {
     impl_->SetDevicePixelRatio(ratio);
 }
-void ImageSurface::PaintOnto(QPainter& painter, const QRect& rect) {
-    impl_->PaintOnto(painter, rect);
+void ImageSurface::PaintOnto(QPainter& painter, const QRegion& region) {
+    impl_->PaintOnto(painter, region);
 }
 void ImageSurface::FlushDrawing() {
     impl_->FlushDrawing();

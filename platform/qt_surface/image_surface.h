@@ -11,6 +11,7 @@
 class QImage;
 class QPainter;
 class QRect;
+class QRegion;
 class QWidget;
 
 namespace plat {
@@ -58,8 +59,8 @@ class ImageSurface : public Surface {
     // picture is to be set again, rendered at the new ratio.
     void SetDevicePixelRatio(double ratio);
 
-    // Paints the part of the surface inside `rect` (widget pixels) onto the target.
-    void PaintOnto(QPainter& painter, const QRect& rect);
+    // Paints the part of the surface inside `region` (widget pixels) onto the target.
+    void PaintOnto(QPainter& painter, const QRegion& region);
     // Sends what changed since the last flush to the screen, at once. Handlers flush when
     // they end; with no event loop running every drawing flushes, so that a handler that
     // never returns still shows its drawing as it draws.

@@ -34,7 +34,7 @@ class ImageSurface::Impl {
     void SetFont(const FontSpec& wanted);
     void SetSurfacePicture(const QImage& rendered);
     void SetDevicePixelRatio(qreal ratio);
-    void PaintOnto(QPainter& painter, const QRect& rect);
+    void PaintOnto(QPainter& painter, const QRegion& region);
     void FlushDrawing();
     float ColumnWidth() const;
 
