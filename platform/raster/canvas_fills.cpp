@@ -104,14 +104,6 @@ void Canvas::DrawFills() {
         // Where no other fill of the batch reaches, what this one changes is what the screen
         // is to get: its rows go to the screen as they are, without saving and comparing
         // their tiles.
-        const Rect& box = f.box;
-        const auto aloneInBatch = [&] {
-            return std::none_of(fills.begin(), fills.end(), [&](const FillQueue::Fill& g) {
-                return !g.covered && &g != &f && g.box.Left() <= box.Right() &&
-                       box.Left() <= g.box.Right() && g.box.Top() <= box.Bottom() &&
-                       box.Top() <= g.box.Bottom();
-            });
-        };
         int alone = -1; // not known until a row changes
         int top = height, bottom = -1, left = width, right = -1;
         held_.Look(i, f);
@@ -136,7 +128,7 @@ void Canvas::DrawFills() {
                     changed = true;
                     held_.Writing();
                     if (alone < 0)
-                        alone = aloneInBatch();
+                        alone = !fills_.Overlapped(i);
                 }
                 const int y = oy + s.y;
                 if (alone) {

@@ -21,6 +21,7 @@ std::uint64_t PointKey(Point p) {
 void FillQueue::Add(const Shape& shape, Point origin, std::uint32_t pixel, std::uint32_t blank) {
     const int index = static_cast<int>(fills_.size());
     fills_.push_back({&shape, origin, shape.bounds.Translated(origin), pixel, blank, false});
+    boxes_.push_back(fills_.back().box);
     // The fills drawn before at the same point: those this one covers are left out.
     const std::uint64_t key = PointKey(origin);
     std::size_t s = (key * 0x9E3779B97F4A7C15ull) >> 56 & (Slots - 1);
@@ -34,13 +35,34 @@ void FillQueue::Add(const Shape& shape, Point origin, std::uint32_t pixel, std::
          e = earlierAtPoint_[static_cast<std::size_t>(e)]) {
         Fill& earlier = fills_[static_cast<std::size_t>(e)];
         if (!earlier.covered && earlier.box.Intersects(fills_.back().box) &&
-            Covers(shape, *earlier.shape))
+            Covers(shape, *earlier.shape)) {
             earlier.covered = true;
+            boxes_[static_cast<std::size_t>(e)] = Rect();
+        }
     }
+}
+
+bool FillQueue::Overlapped(std::size_t i) {
+    if (!comparedToPrevious_) {
+        comparedToPrevious_ = true;
+        if (boxes_ != previous_)
+            overlapped_.assign(boxes_.size(), -1);
+    }
+    signed char& known = overlapped_[i];
+    if (known < 0) {
+        const Rect& box = boxes_[i];
+        known = 0;
+        for (std::size_t j = 0; j < boxes_.size() && !known; ++j)
+            known = j != i && boxes_[j].Intersects(box);
+    }
+    return known != 0;
 }
 
 void FillQueue::Clear() {
     fills_.clear();
+    previous_.swap(boxes_);
+    boxes_.clear();
+    comparedToPrevious_ = false;
     earlierAtPoint_.clear();
     ++batch_;
 }

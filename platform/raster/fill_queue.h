@@ -32,6 +32,8 @@ class FillQueue {
     bool Empty() const { return fills_.empty(); }
     bool Full() const { return fills_.size() >= MaxFills; }
     const std::vector<Fill>& Fills() const { return fills_; }
+    // Whether another fill of the batch, not covered, reaches into the box of fill `i`.
+    bool Overlapped(std::size_t i);
     // Once the fills are drawn.
     void Clear();
     // The shapes' storage is about to be used again: what is known of them is forgotten.
@@ -42,6 +44,11 @@ class FillQueue {
     bool Covers(const Shape& later, const Shape& earlier);
 
     std::vector<Fill> fills_;
+    // The fills' boxes, a covered fill's empty, and those of the batch before. A face draws
+    // the same batch at tick after tick: what was found of its boxes holds while they stay.
+    std::vector<Rect> boxes_, previous_;
+    bool comparedToPrevious_ = false;
+    std::vector<signed char> overlapped_; // per fill of the batch: 1, 0, or -1 if not known
     // Per drawing point, the last fill there: open addressing, emptied by a new batch.
     struct Slot {
         std::uint64_t point;
