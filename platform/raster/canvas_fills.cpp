@@ -55,6 +55,10 @@ void Canvas::ForgetShapes() {
 }
 
 void Canvas::DrawFills() {
+    // The visible parts of a new batch's fills are shapes of their own, made anew: what was
+    // seen of the shapes drawn before no longer holds.
+    if (fills_.Renewed())
+        held_.ForgetAll();
     const std::vector<FillQueue::Fill>& fills = fills_.Fills();
     // The view's bits and stride as they are: the view itself goes to the tiles, and the
     // rows are found without reading it again.
@@ -106,8 +110,11 @@ void Canvas::DrawFills() {
         // their tiles.
         int alone = -1; // not known until a row changes
         int top = height, bottom = -1, left = width, right = -1;
-        held_.Look(i, f);
-        const std::vector<Shape::Band>& bands = f.shape->bands;
+        const Shape& shape = fills_.Visible(i);
+        FillQueue::Fill drawn = f;
+        drawn.shape = &shape;
+        held_.Look(i, drawn);
+        const std::vector<Shape::Band>& bands = shape.bands;
         for (std::size_t b = 0; b < bands.size(); ++b) {
             Rect bandBox = bands[b].bounds.Translated(f.origin);
             if (clipped) {
@@ -121,7 +128,7 @@ void Canvas::DrawFills() {
             std::uint32_t* line = nullptr;
             int first = 0, end = 0;
             for (std::size_t k = bands[b].first; k < bands[b].end; ++k) {
-                const Span& s = f.shape->spans[k];
+                const Span& s = shape.spans[k];
                 if (!place(s, line, first, end) || holds(line, first, end))
                     continue;
                 if (!changed) {
@@ -146,9 +153,9 @@ void Canvas::DrawFills() {
                 held_.SeenToHold(b);
         }
         if (bottom >= 0) {
-            const Rect drawn(Point{left, top}, Point{right, bottom});
-            changed_.MarkDrawn(drawn);
-            reported_.push_back(drawn);
+            const Rect changedRect(Point{left, top}, Point{right, bottom});
+            changed_.MarkDrawn(changedRect);
+            reported_.push_back(changedRect);
         }
     }
     fills_.Clear();

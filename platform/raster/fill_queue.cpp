@@ -16,12 +16,44 @@ std::uint64_t PointKey(Point p) {
            static_cast<std::uint32_t>(p.y);
 }
 
+// The spans of fill f less the pixels that the fills `later` set, relative to f's point.
+std::vector<Span> Uncovered(const FillQueue::Fill& f,
+                            const std::vector<const FillQueue::Fill*>& later) {
+    std::vector<Span> left;
+    std::vector<std::pair<int, int>> over; // what the later fills set on a row, [from, end)
+    for (const Span& s : f.shape->spans) {
+        const int y = f.origin.y + s.y;
+        over.clear();
+        for (const FillQueue::Fill* g : later) {
+            const std::vector<Span>& spans = g->shape->spans;
+            const int row = y - g->origin.y;
+            auto it = std::lower_bound(spans.begin(), spans.end(), row,
+                                       [](const Span& a, int r) { return a.y < r; });
+            for (; it != spans.end() && it->y == row; ++it)
+                over.emplace_back(g->origin.x + it->x0, g->origin.x + it->x1);
+        }
+        std::sort(over.begin(), over.end());
+        int from = f.origin.x + s.x0;
+        const int end = f.origin.x + s.x1;
+        for (const auto& [a, b] : over) {
+            if (from >= end)
+                break;
+            if (a > from)
+                left.push_back({s.y, from - f.origin.x, std::min(a, end) - f.origin.x});
+            from = std::max(from, b);
+        }
+        if (from < end)
+            left.push_back({s.y, from - f.origin.x, end - f.origin.x});
+    }
+    return left;
+}
+
 } // namespace
 
 void FillQueue::Add(const Shape& shape, Point origin, std::uint32_t pixel, std::uint32_t blank) {
     const int index = static_cast<int>(fills_.size());
     fills_.push_back({&shape, origin, shape.bounds.Translated(origin), pixel, blank, false});
-    boxes_.push_back(fills_.back().box);
+    placed_.push_back({&shape, fills_.back().box});
     // The fills drawn before at the same point: those this one covers are left out.
     const std::uint64_t key = PointKey(origin);
     std::size_t s = (key * 0x9E3779B97F4A7C15ull) >> 56 & (Slots - 1);
@@ -37,31 +69,56 @@ void FillQueue::Add(const Shape& shape, Point origin, std::uint32_t pixel, std::
         if (!earlier.covered && earlier.box.Intersects(fills_.back().box) &&
             Covers(shape, *earlier.shape)) {
             earlier.covered = true;
-            boxes_[static_cast<std::size_t>(e)] = Rect();
+            placed_[static_cast<std::size_t>(e)].box = Rect();
         }
     }
 }
 
-bool FillQueue::Overlapped(std::size_t i) {
+bool FillQueue::Renewed() {
     if (!comparedToPrevious_) {
         comparedToPrevious_ = true;
-        if (boxes_ != previous_)
-            overlapped_.assign(boxes_.size(), -1);
+        renewed_ = placed_ != previous_;
+        if (renewed_) {
+            overlapped_.assign(placed_.size(), -1);
+            visibleKnown_.assign(placed_.size(), 0);
+            visible_.resize(placed_.size());
+        }
     }
+    return renewed_;
+}
+
+bool FillQueue::Overlapped(std::size_t i) {
+    Renewed();
     signed char& known = overlapped_[i];
     if (known < 0) {
-        const Rect& box = boxes_[i];
+        const Rect& box = placed_[i].box;
         known = 0;
-        for (std::size_t j = 0; j < boxes_.size() && !known; ++j)
-            known = j != i && boxes_[j].Intersects(box);
+        for (std::size_t j = 0; j < placed_.size() && !known; ++j)
+            known = j != i && placed_[j].box.Intersects(box);
     }
     return known != 0;
 }
 
+const Shape& FillQueue::Visible(std::size_t i) {
+    Renewed();
+    if (!visibleKnown_[i]) {
+        visibleKnown_[i] = 1;
+        visible_[i].reset();
+        const Fill& f = fills_[i];
+        std::vector<const Fill*> later;
+        for (std::size_t j = i + 1; j < fills_.size(); ++j)
+            if (placed_[j].box.Intersects(f.box))
+                later.push_back(&fills_[j]);
+        if (!later.empty())
+            visible_[i] = std::make_unique<Shape>(MakeShape(Uncovered(f, later)));
+    }
+    return visible_[i] ? *visible_[i] : *fills_[i].shape;
+}
+
 void FillQueue::Clear() {
     fills_.clear();
-    previous_.swap(boxes_);
-    boxes_.clear();
+    previous_.swap(placed_);
+    placed_.clear();
     comparedToPrevious_ = false;
     earlierAtPoint_.clear();
     ++batch_;

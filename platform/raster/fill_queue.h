@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -32,23 +33,44 @@ class FillQueue {
     bool Empty() const { return fills_.empty(); }
     bool Full() const { return fills_.size() >= MaxFills; }
     const std::vector<Fill>& Fills() const { return fills_; }
+    // Before the batch is drawn: whether it differs from the batch before in its shapes or
+    // their places, so that what was known of the shapes drawn before no longer holds.
+    bool Renewed();
     // Whether another fill of the batch, not covered, reaches into the box of fill `i`.
     bool Overlapped(std::size_t i);
+    // The pixels of fill `i` that no later fill of the batch sets again, which alone show
+    // once the batch is drawn: the fill's own shape where no later one reaches into it.
+    // A face that erases its second hand last leaves the other hands' pixels under it to
+    // the eraser, instead of drawing them back at every tick for the eraser to wipe.
+    const Shape& Visible(std::size_t i);
     // Once the fills are drawn.
     void Clear();
     // The shapes' storage is about to be used again: what is known of them is forgotten.
-    void ForgetShapes() { covers_.clear(); }
+    void ForgetShapes() {
+        covers_.clear();
+        previous_.clear();
+    }
 
   private:
     // Whether every pixel of `earlier` is one of `later`, drawn at the same point.
     bool Covers(const Shape& later, const Shape& earlier);
 
     std::vector<Fill> fills_;
-    // The fills' boxes, a covered fill's empty, and those of the batch before. A face draws
-    // the same batch at tick after tick: what was found of its boxes holds while they stay.
-    std::vector<Rect> boxes_, previous_;
+    // The fills' shapes and boxes, a covered fill's box empty, and those of the batch
+    // before. A face draws the same batch at tick after tick: what was found of them holds
+    // while they stay.
+    struct Placed {
+        const Shape* shape;
+        Rect box;
+        friend bool operator==(const Placed&, const Placed&) = default;
+    };
+    std::vector<Placed> placed_, previous_;
     bool comparedToPrevious_ = false;
-    std::vector<signed char> overlapped_; // per fill of the batch: 1, 0, or -1 if not known
+    bool renewed_ = false;
+    // Per fill of the batch: whether it is overlapped (1, 0, or -1 if not known), and its
+    // visible pixels when later fills reach into it (not known while `visibleKnown_` is 0).
+    std::vector<signed char> overlapped_, visibleKnown_;
+    std::vector<std::unique_ptr<Shape>> visible_;
     // Per drawing point, the last fill there: open addressing, emptied by a new batch.
     struct Slot {
         std::uint64_t point;

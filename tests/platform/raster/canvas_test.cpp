@@ -159,6 +159,49 @@ TEST_F(CanvasTest, ADotDrawnAtEveryTickComesBackOverWhatCoveredIt) {
     }
 }
 
+// A face draws its hands and erases its second hand last, in one batch: the pixels the
+// eraser sets are left to it, and whatever the eraser moves to or away from, the window
+// kept up to date from what is sent shows what drawing each batch on a fresh canvas shows.
+TEST_F(CanvasTest, PixelsALaterFillSetsAgainAreLeftToItWhereverItGoes) {
+    const Point centre{100, 75};
+    const auto hands = [&](Canvas& c) {
+        c.Stroke(centre, {100, 20}, 5, Red, Back);
+        c.Stroke(centre, {150, 110}, 3, Green, Back);
+        c.Dot(centre, 9, Black, Back);
+    };
+    struct Case {
+        const char* what;
+        bool erase;
+        Point to;
+    };
+    const Case ticks[] = {
+        {"the eraser across the hands", true, {160, 75}},     {"the same again", true, {160, 75}},
+        {"the eraser along the first hand", true, {100, 30}}, {"no eraser", false, {}},
+        {"the eraser at another angle", true, {40, 120}},     {"and there again", true, {40, 120}},
+    };
+    Buffer window = Shown();
+    for (const Case& t : ticks) {
+        SCOPED_TRACE(t.what);
+        hands(canvas);
+        if (t.erase)
+            canvas.Stroke(centre, t.to, 5, Back, Back);
+        for (const Rect& r : Changed())
+            canvas.Show(window.View(), r, Point{}, Back);
+
+        Buffer fresh(200, 150);
+        Canvas expected(fresh.View(), BoxStroke);
+        hands(expected);
+        if (t.erase)
+            expected.Stroke(centre, t.to, 5, Back, Back);
+        expected.ApplyFills();
+        Buffer shown = ShownOf(expected);
+        EXPECT_EQ(window.Differing(shown), Rect());
+    }
+    hands(canvas);
+    canvas.Stroke(centre, {40, 120}, 5, Back, Back);
+    EXPECT_TRUE(Changed().empty()) << "drawn again as it was";
+}
+
 TEST_F(CanvasTest, TheWindowShowsUnwrittenPixelsInTheBackColourWhateverTheWayShown) {
     canvas.Dot({30, 30}, 10, Red, Back);
     canvas.Stroke({100, 20}, {190, 140}, 3, Green, Back);
