@@ -74,15 +74,13 @@ void FillQueue::Add(const Shape& shape, Point origin, std::uint32_t pixel, std::
     }
 }
 
-bool FillQueue::Renewed() {
-    if (!comparedToPrevious_) {
-        comparedToPrevious_ = true;
-        renewed_ = placed_ != previous_;
-        if (renewed_) {
-            overlapped_.assign(placed_.size(), -1);
-            visibleKnown_.assign(placed_.size(), 0);
-            visible_.resize(placed_.size());
-        }
+bool FillQueue::CompareToPrevious() {
+    comparedToPrevious_ = true;
+    renewed_ = placed_ != previous_;
+    if (renewed_) {
+        overlapped_.assign(placed_.size(), -1);
+        visibleKnown_.assign(placed_.size(), 0);
+        visible_.resize(placed_.size());
     }
     return renewed_;
 }
@@ -99,20 +97,16 @@ bool FillQueue::Overlapped(std::size_t i) {
     return known != 0;
 }
 
-const Shape& FillQueue::Visible(std::size_t i) {
-    Renewed();
-    if (!visibleKnown_[i]) {
-        visibleKnown_[i] = 1;
-        visible_[i].reset();
-        const Fill& f = fills_[i];
-        std::vector<const Fill*> later;
-        for (std::size_t j = i + 1; j < fills_.size(); ++j)
-            if (placed_[j].box.Intersects(f.box))
-                later.push_back(&fills_[j]);
-        if (!later.empty())
-            visible_[i] = std::make_unique<Shape>(MakeShape(Uncovered(f, later)));
-    }
-    return visible_[i] ? *visible_[i] : *fills_[i].shape;
+void FillQueue::FindVisible(std::size_t i) {
+    visibleKnown_[i] = 1;
+    visible_[i].reset();
+    const Fill& f = fills_[i];
+    std::vector<const Fill*> later;
+    for (std::size_t j = i + 1; j < fills_.size(); ++j)
+        if (placed_[j].box.Intersects(f.box))
+            later.push_back(&fills_[j]);
+    if (!later.empty())
+        visible_[i] = std::make_unique<Shape>(MakeShape(Uncovered(f, later)));
 }
 
 void FillQueue::Clear() {

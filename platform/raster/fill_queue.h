@@ -35,14 +35,19 @@ class FillQueue {
     const std::vector<Fill>& Fills() const { return fills_; }
     // Before the batch is drawn: whether it differs from the batch before in its shapes or
     // their places, so that what was known of the shapes drawn before no longer holds.
-    bool Renewed();
+    bool Renewed() { return comparedToPrevious_ ? renewed_ : CompareToPrevious(); }
     // Whether another fill of the batch, not covered, reaches into the box of fill `i`.
     bool Overlapped(std::size_t i);
     // The pixels of fill `i` that no later fill of the batch sets again, which alone show
     // once the batch is drawn: the fill's own shape where no later one reaches into it.
     // A face that erases its second hand last leaves the other hands' pixels under it to
     // the eraser, instead of drawing them back at every tick for the eraser to wipe.
-    const Shape& Visible(std::size_t i);
+    const Shape& Visible(std::size_t i) {
+        Renewed();
+        if (!visibleKnown_[i])
+            FindVisible(i);
+        return visible_[i] ? *visible_[i] : *fills_[i].shape;
+    }
     // Once the fills are drawn.
     void Clear();
     // The shapes' storage is about to be used again: what is known of them is forgotten.
@@ -52,6 +57,8 @@ class FillQueue {
     }
 
   private:
+    bool CompareToPrevious();
+    void FindVisible(std::size_t i);
     // Whether every pixel of `earlier` is one of `later`, drawn at the same point.
     bool Covers(const Shape& later, const Shape& earlier);
 
