@@ -101,10 +101,13 @@ class Canvas {
     std::vector<Rect> flushed_; // the rectangles of the last flush, kept for their capacity
 };
 
-// A row of surface pixels as the screen shows them.
+// A row of surface pixels as the screen shows them. Without a branch, so that the compiler
+// shows several pixels at once.
 inline void ShowRow(std::uint32_t* to, const std::uint32_t* from, int n, std::uint32_t back) {
-    for (int x = 0; x < n; ++x)
-        to[x] = from[x] ? from[x] : back;
+    for (int x = 0; x < n; ++x) {
+        const std::uint32_t p = from[x];
+        to[x] = p | (back & (0u - static_cast<std::uint32_t>(p == 0)));
+    }
 }
 
 } // namespace plat::raster
