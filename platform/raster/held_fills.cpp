@@ -31,11 +31,17 @@ void HeldFills::Look(std::size_t index, const FillQueue::Fill& fill) {
 }
 
 bool HeldFills::Untouched(const Rect& box, std::uint64_t since) const {
-    for (int y = box.Top() / TileSize; y <= box.Bottom() / TileSize; ++y)
-        for (int x = box.Left() / TileSize; x <= box.Right() / TileSize; ++x)
-            if (written_[static_cast<std::size_t>(y) * columns_ + static_cast<std::size_t>(x)] >
-                since)
-                return false;
+    const std::size_t left = Tile(box.Left()), right = Tile(box.Right());
+    const std::uint64_t* row = written_.data() + Tile(box.Top()) * columns_;
+    const std::uint64_t* const end = written_.data() + (Tile(box.Bottom()) + 1) * columns_;
+    for (; row != end; row += columns_) {
+        // Compared without a branch per tile: a band reaches a few tiles across.
+        bool newer = false;
+        for (std::size_t x = left; x <= right; ++x)
+            newer |= row[x] > since;
+        if (newer)
+            return false;
+    }
     return true;
 }
 

@@ -20,9 +20,9 @@ class HeldFills {
     void Written(const Rect& rect);
     // Pixels [first, end) of row y, inside the image, are written.
     void WrittenRow(int y, int first, int end) {
-        const std::size_t row = static_cast<std::size_t>(y / TileSize) * columns_;
-        for (int x = first / TileSize; x <= (end - 1) / TileSize; ++x)
-            written_[row + static_cast<std::size_t>(x)] = stamp_;
+        std::uint64_t* row = written_.data() + Tile(y) * columns_;
+        for (std::size_t x = Tile(first), last = Tile(end - 1); x <= last; ++x)
+            row[x] = stamp_;
     }
     // Every pixel may have changed, or the shapes are made anew.
     void ForgetAll() { validFrom_ = ++stamp_; }
@@ -42,6 +42,8 @@ class HeldFills {
   private:
     // Pixels across a tile: fewer than lie between two dots of a clock's dial.
     static constexpr int TileSize = 8;
+    // The tile that pixel column (or row) x, inside the image, lies in.
+    static std::size_t Tile(int x) { return static_cast<unsigned>(x) / TileSize; }
     bool Untouched(const Rect& box, std::uint64_t since) const;
 
     struct Seen {
