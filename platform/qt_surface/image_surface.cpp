@@ -3,6 +3,7 @@
 #include "platform/qt_surface/image_surface_impl.h"
 #include "platform/qt_surface/raster_types.h"
 #include "platform/qt_surface/rasteriser.h"
+#include "platform/raster/bands.h"
 
 #include <QGuiApplication>
 #include <QPaintEngine>
@@ -246,9 +247,18 @@ void ImageSurface::Impl::FlushDrawing() {
 void ImageSurface::Impl::Present(const std::vector<raster::Rect>& changed) {
     // Before the event loop runs nothing would tell when a frame is shown.
     if (thread_->loopLevel() == 0 || !FramePacer::Paces()) {
+        // A tick's few small rectangles mostly stand in rows already, as a region keeps
+        // them: the region takes them as they are, instead of merging each in.
         QRegion region;
-        for (const raster::Rect& r : changed)
-            region += ToQt(r);
+        if (raster::InBands(changed)) {
+            rects_.clear();
+            for (const raster::Rect& r : changed)
+                rects_.push_back(ToQt(r));
+            region.setRects(rects_.data(), static_cast<int>(rects_.size()));
+        } else {
+            for (const raster::Rect& r : changed)
+                region += ToQt(r);
+        }
         target_.repaint(region);
         return;
     }

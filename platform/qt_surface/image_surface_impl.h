@@ -61,6 +61,7 @@ class ImageSurface::Impl {
     // Holds back what changes while a frame is on its way to a compositor.
     std::unique_ptr<FramePacer> pacer_;
     std::vector<raster::Rect> changed_; // what a flush sends, kept for its capacity
+    std::vector<QRect> rects_;          // the same as Qt's rectangles, likewise
 
     QPainter& Painter();
     QPoint ToDevice(float x, float y) const;
