@@ -50,12 +50,12 @@ def mapped_libraries(pid):
     return sorted(libs)
 
 
-def measure(xkit, command, screen, timeout=120):
+def measure(xkit, command, screen, timeout=120, display=None):
     """Instructions to the first frame, the libraries mapped then, and the profile's path
-    (in a folder the caller removes)."""
+    (in a folder the caller removes). The Xvfb runs on `display`, by default a free one."""
     tmp = tempfile.mkdtemp(prefix="first-frame-cost-")
     profile = os.path.join(tmp, "callgrind.out")
-    with xkit.Xvfb(free_display(), screen) as x:
+    with xkit.Xvfb(display or free_display(), screen) as x:
         proc = subprocess.Popen(
             NO_CLOCK_RIGHT + ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile,
                               "--dump-after=" + FIRST_FRAME] + command,

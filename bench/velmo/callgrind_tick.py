@@ -2,20 +2,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Instructions per 1 s tick of the running wall clock, counted by callgrind, by part.
 
-Usage: callgrind_tick.py --tools DIR [--settle S] [--seconds S] [--keep FILE] PROGRAM
+Usage: callgrind_tick.py --tools DIR [--settle S] [--seconds S] [--first-minute S]
+                         [--keep FILE] PROGRAM
 
 Starts PROGRAM (velmo) on a private Xvfb 1920x1080 under callgrind, lets it start and show
 its first frame for the settling time, then zeroes the counts, collects for the measured
 seconds and prints the instructions per delivered tick: everything the program ran (the
 tick, the painting, sending the changed pixels, the event loop) and, below it, the parts
-that the tick's figure is made of. A 1 s tick is too rare for a toggle on the event loop
+that the tick's figure is made of. With --first-minute the same run counts the ticks of
+the program's first minute too, from S seconds after its start (the settling time must
+then be past the minute). bench/table.py calls measure() for velmo and for xclock, whose
+ticks are its calls to XtAppAddTimeOut. A 1 s tick is too rare for a toggle on the event loop
 to leave the start-up out, hence the zeroing. DIR is the folder of the measurement tools
 (for their xkit.py).
 """
 import argparse
 import os
 import re
-import signal
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -61,55 +65,92 @@ def free_display():
     raise SystemExit("no free display among :80 to :89")
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__,
-                                 formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--tools", required=True, help="folder of the measurement tools")
-    ap.add_argument("--settle", type=float, default=20)
-    ap.add_argument("--seconds", type=float, default=20)
-    ap.add_argument("--keep", help="keep the callgrind profile in this file")
-    ap.add_argument("-d", "--display")
-    ap.add_argument("program")
-    args = ap.parse_args()
-    sys.path.insert(0, os.path.abspath(args.tools))
-    import xkit
-    display = args.display or free_display()
-    with tempfile.TemporaryDirectory() as tmp, xkit.Xvfb(display, "1920x1080x24") as x:
+def control(pid, order):
+    """Asks the callgrind of `pid` to zero its counts or dump them (callgrind_control)."""
+    r = subprocess.run(["callgrind_control", order, str(pid)], capture_output=True, text=True)
+    if r.returncode:
+        raise SystemExit("callgrind_control %s %d: %s" % (order, pid, r.stdout + r.stderr))
+
+
+def measure(xkit, command, settle=20, seconds=20, tick=TICK, first_minute_from=None,
+            display=None, screen="1920x1080x24", keep=None, parts=False):
+    """Runs `command` under callgrind on a private Xvfb and counts what it runs per call to
+    `tick` over `seconds` after `settle` seconds. With `first_minute_from`, the same run
+    also counts, from that many seconds after its start to the end of its first minute,
+    the ticks of the first minute (before `settle`, which must then be past 60 s).
+    Returns {"instructions", "ticks", "first": {"instructions", "ticks"} or None, and with
+    `parts` "costs": each function's inclusive instructions}."""
+    if first_minute_from is not None and not first_minute_from < 60 <= settle:
+        raise ValueError("the first minute is counted from before 60 s to a settling past it")
+    with tempfile.TemporaryDirectory() as tmp, \
+            xkit.Xvfb(display or free_display(), screen) as x:
         profile = os.path.join(tmp, "callgrind.out")
         env = dict(x.env, DBUS_SYSTEM_BUS_ADDRESS="unix:path=/nonexistent",
                    DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent",
                    PULSE_SERVER="unix:/nonexistent")
         proc = subprocess.Popen(
             ["setpriv", "--inh-caps=-sys_time", "--bounding-set=-sys_time", "valgrind",
-             "--tool=callgrind", "--callgrind-out-file=" + profile, args.program],
+             "--tool=callgrind", "--callgrind-out-file=" + profile] + command,
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
         try:
-            time.sleep(args.settle)
-            subprocess.run(["callgrind_control", "--zero", str(proc.pid)], check=True,
-                           stdout=subprocess.DEVNULL)
-            time.sleep(args.seconds)
-            subprocess.run(["callgrind_control", "--dump=tick", str(proc.pid)], check=True,
-                           stdout=subprocess.DEVNULL)
+            start = time.monotonic()
+            if first_minute_from is not None:
+                time.sleep(first_minute_from)
+                control(proc.pid, "--zero")
+                time.sleep(max(0, start + 60 - time.monotonic()))
+                control(proc.pid, "--dump=first-minute")
+            time.sleep(max(0, start + settle - time.monotonic()))
+            control(proc.pid, "--zero")
+            time.sleep(seconds)
+            control(proc.pid, "--dump=tick")
         finally:
-            proc.send_signal(signal.SIGTERM)
-            proc.wait(timeout=60)
-        dumps = sorted(f for f in os.listdir(tmp) if f.startswith("callgrind.out.") and
-                       not f.endswith(".%d" % proc.pid))
-        dumps = [f for f in dumps if re.fullmatch(r"callgrind\.out\.\d+\.1", f)] or dumps
-        if not dumps:
-            raise SystemExit("callgrind wrote no dump: " + ", ".join(os.listdir(tmp)))
-        dump = os.path.join(tmp, dumps[0])
-        if args.keep:
-            subprocess.run(["cp", dump, args.keep], check=True)
-        summary = collected(dump)
-        ticks = calls_to(dump, TICK)
-        costs = inclusive(dump)
+            xkit.stop_pid(proc, timeout=60)
+        # The dumps asked for are numbered in their order; the one at the exit has none.
+        dumps = sorted((f for f in os.listdir(tmp) if re.fullmatch(r"callgrind\.out\.\d+", f)),
+                       key=lambda f: int(f.rsplit(".", 1)[1]))
+        if len(dumps) != (2 if first_minute_from is not None else 1):
+            raise SystemExit("callgrind wrote the dumps %s" % ", ".join(sorted(os.listdir(tmp))))
+        dumps = [os.path.join(tmp, f) for f in dumps]
+        if keep:
+            shutil.copyfile(dumps[-1], keep)
+        out = {"instructions": collected(dumps[-1]), "ticks": calls_to(dumps[-1], tick),
+               "first": None}
+        if first_minute_from is not None:
+            out["first"] = {"instructions": collected(dumps[0]), "ticks": calls_to(dumps[0], tick)}
+        if parts:
+            out["costs"] = inclusive(dumps[-1])
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__,
+                                 formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--tools", required=True, help="folder of the measurement tools")
+    ap.add_argument("--settle", type=float, default=20)
+    ap.add_argument("--seconds", type=float, default=20)
+    ap.add_argument("--first-minute", type=float, metavar="S",
+                    help="also count the first minute's ticks, from S seconds on")
+    ap.add_argument("--keep", help="keep the callgrind profile in this file")
+    ap.add_argument("-d", "--display")
+    ap.add_argument("program")
+    args = ap.parse_args()
+    sys.path.insert(0, os.path.abspath(args.tools))
+    import xkit
+    m = measure(xkit, [args.program], args.settle, args.seconds,
+                first_minute_from=args.first_minute, display=args.display, keep=args.keep,
+                parts=True)
+    ticks = m["ticks"]
     if not ticks:
         raise SystemExit("no tick was delivered")
-    print("instructions per tick: %d (%d over %d ticks)" % (summary // ticks, summary, ticks))
+    first = m["first"]
+    if first and first["ticks"]:
+        print("first minute, instructions per tick: %d (%d over %d ticks)"
+              % (first["instructions"] // first["ticks"], first["instructions"], first["ticks"]))
+    print("instructions per tick: %d (%d over %d ticks)"
+          % (m["instructions"] // ticks, m["instructions"], ticks))
     for label, names in PARTS:
-        cost = next((costs[n] for n in names if n in costs), None)
+        cost = next((m["costs"][n] for n in names if n in m["costs"]), None)
         print("%-28s %s" % (label, "%d" % (cost // ticks) if cost is not None else "—"))
 
 
