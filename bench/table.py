@@ -34,6 +34,7 @@ import concurrent.futures
 import contextlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -83,6 +84,9 @@ CALLGRIND_TICK = {"velmo": ("plat::Timer::Expired()", 65, 30, 10),
                   "dravino": ("plat::Timer::Expired()", 15, 20, None),
                   "plain": ("TickProbe::Tick()", 15, 20, None)}
 BLOCK_KB = 4096  # a resident block this large at 3840x2160 is a pixel buffer's size
+# What the tools say when someone else took the display picked, between the look at its
+# lock and the start of its Xvfb: the run is done again on another.
+DISPLAY_TAKEN = re.compile(r"display :\d+ is in use by PID|Xvfb :\d+ did not come up")
 
 
 def timed_jobs():
@@ -194,7 +198,24 @@ class Bench:
         program = self.probed.get(name, self.prog[name]) if probed else self.prog[name]
         return ["env"] + ["%s=%s" % kv for kv in QUIET_ENV.items()] + NO_CLOCK_RIGHT + program
 
-    def run(self, kind, name, size):
+    def run(self, *job):
+        for _ in range(3):
+            try:
+                return self.run_once(*job)
+            except SystemExit as e:
+                if not DISPLAY_TAKEN.search(str(e)):
+                    raise
+                print("%s: again on another display" % str(e).strip(), file=sys.stderr)
+        raise SystemExit("no display could be had for %s %s %s" % job)
+
+    def tool(self, command):
+        """A measurement tool's output; what it said on failing, in the SystemExit."""
+        r = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        if r.returncode:
+            raise SystemExit("%s ended with %d: %s" % (" ".join(command), r.returncode, r.stderr))
+        return r.stdout
+
+    def run_once(self, kind, name, size):
         if kind in ("x11", "hog"):
             return self.steady(name, hog=kind == "hog")
         if kind == "wl":
@@ -215,12 +236,11 @@ class Bench:
                                          "while :; do :; done"], start_new_session=True)
         try:
             with self.displays.one() as display:
-                out = subprocess.run(
+                out = self.tool(
                     ["taskset", "-c", self.cpu_server, sys.executable,
                      os.path.join(self.tools, "steady_cost.py"), "-T", str(self.args.T),
                      "-d", display, "--pin", self.cpu_prog, "--json", "--"]
-                    + self.command(name, probed=True),
-                    stdout=subprocess.PIPE, text=True, check=True).stdout
+                    + self.command(name, probed=True))
         finally:
             if hog_proc:
                 xkit.stop_pid(hog_proc)
@@ -228,12 +248,11 @@ class Bench:
 
     def first_frames(self, name, size):
         with self.displays.one() as display:
-            out = subprocess.run(
+            out = self.tool(
                 ["taskset", "-c", self.cpu_server, sys.executable,
                  os.path.join(self.tools, "first_frame.py"), "-n", str(self.args.frames),
                  "-d", display, "--screen", size + "x24", "--json", "--",
-                 "taskset", "-c", self.cpu_prog] + self.command(name),
-                stdout=subprocess.PIPE, text=True, check=True).stdout
+                 "taskset", "-c", self.cpu_prog] + self.command(name))
         runs = json.loads(out[out.index("\n{") + 1:])["runs"]
         good = [r for r in runs if r.get("rc") == 0 and r.get("content_ms", -1) >= 0]
         if size == SCREEN:
@@ -491,36 +510,36 @@ def main():
     if args.only:
         wanted = chosen(args.only)
         jobs, counted = [j for j in jobs if j in wanted], [j for j in counted if j in wanted]
-    results = collections.defaultdict(list)  # a figure not run reads n/a
-    for r in range(args.rounds):
-        order = jobs[r % len(jobs):] + jobs[:r % len(jobs)] if jobs else []
-        if r % 2:
-            order.reverse()
-        for job in order:
-            print("round %d: %s %s %s" % ((r + 1,) + job), file=sys.stderr, flush=True)
-            results[job].append(bench.run(*job))
-    cg = {}
-    if counted:
-        xkit.helper("xwatch")  # built once, before the runs that start their Xvfb at once
-        print("callgrind, %d at a time: %s" % (args.callgrind_jobs, ", ".join(
-            "%s %s %s" % j for j in counted)), file=sys.stderr, flush=True)
-        with concurrent.futures.ThreadPoolExecutor(args.callgrind_jobs) as pool:
-            running = {job: pool.submit(bench.run, *job) for job in counted}
-            cg = {job: f.result() for job, f in running.items()}
-
-    heading = ("\n%d rounds, %g s per run, programs on CPU %s, servers on CPU %s; median"
-               " [min–max]; callgrind once; %.0f s; load average %.1f at the start,"
-               " %.1f at the end"
-               % (args.rounds, args.T, bench.cpu_prog, bench.cpu_server,
-                  time.monotonic() - started, load[0], os.getloadavg()[0]))
+    results, cg = collections.defaultdict(list), {}  # a figure not run reads n/a
+    try:
+        for r in range(args.rounds):
+            order = jobs[r % len(jobs):] + jobs[:r % len(jobs)] if jobs else []
+            if r % 2:
+                order.reverse()
+            for job in order:
+                print("round %d: %s %s %s" % ((r + 1,) + job), file=sys.stderr, flush=True)
+                results[job].append(bench.run(*job))
+        if counted:
+            xkit.helper("xwatch")  # built once, before the runs that start their Xvfb at once
+            print("callgrind, %d at a time: %s" % (args.callgrind_jobs, ", ".join(
+                "%s %s %s" % j for j in counted)), file=sys.stderr, flush=True)
+            with concurrent.futures.ThreadPoolExecutor(args.callgrind_jobs) as pool:
+                running = {job: pool.submit(bench.run, *job) for job in counted}
+                for job, f in running.items():
+                    cg[job] = f.result()
+    finally:
+        heading = ("\n%d rounds, %g s per run, programs on CPU %s, servers on CPU %s; median"
+                   " [min–max]; callgrind once; %.0f s; load average %.1f at the start,"
+                   " %.1f at the end"
+                   % (args.rounds, args.T, bench.cpu_prog, bench.cpu_server,
+                      time.monotonic() - started, load[0], os.getloadavg()[0]))
+        if args.json:  # what was measured, even when a run failed
+            with open(args.json, "w") as f:
+                json.dump({"heading": heading, "maps": bench.maps,
+                           "runs": {"%s %s %s" % k: v for k, v in results.items()},
+                           "callgrind": {"%s %s %s" % k: v for k, v in cg.items()}}, f, indent=1)
     print(heading)
     print(figures(results, cg, bench.maps).markdown())
-    if args.json:
-        with open(args.json, "w") as f:
-            json.dump({"heading": heading, "maps": bench.maps,
-                       "runs": {"%s %s %s" % k: v for k, v in results.items()},
-                       "callgrind": {"%s %s %s" % k: v for k, v in cg.items()}}, f, indent=1)
-
 
 if __name__ == "__main__":
     main()
