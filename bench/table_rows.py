@@ -52,7 +52,8 @@ class Table:
         elif judged is None:
             met = "n/a"
         else:
-            met = "yes" if test(judged) else "no"
+            # The value judged, beside a miss: a ratio shown as 0.95 may be 0.953 > 0.95.
+            met = "yes" if test(judged) else "no (%.3g)" % judged
         self.rows.append((figure, anchor, summary(program),
                           summary(anchor_values) if anchor_values is not None else "—",
                           summary(ratios) if ratios is not None else "—", goal, met))

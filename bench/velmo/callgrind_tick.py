@@ -135,6 +135,8 @@ def main():
     ap.add_argument("-d", "--display")
     ap.add_argument("program")
     args = ap.parse_args()
+    if args.first_minute is not None and not args.first_minute < 60 <= args.settle:
+        ap.error("--first-minute needs S under 60 and a --settle of 60 or more")
     sys.path.insert(0, os.path.abspath(args.tools))
     import xkit
     m = measure(xkit, [args.program], args.settle, args.seconds,
