@@ -13,7 +13,7 @@ namespace support {
 // Ended by PID.
 class WindowManager {
   public:
-    // Waits until openbox has taken the display.
+    // Waits until openbox has taken the display and answers what it is sent.
     explicit WindowManager(XSession& x);
     ~WindowManager();
 

@@ -4,6 +4,7 @@
 #include "platform/forms/units.h"
 #include "tests/support/confined_start.h"
 #include "tests/support/tied_process.h"
+#include "tests/support/xcb_atom.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -20,14 +21,6 @@
 namespace support {
 
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return a;
-}
 
 // Sends a client message and waits until the server has read it: true when it took it.
 bool SendChecked(xcb_connection_t* c, xcb_window_t to, std::uint32_t mask,
@@ -243,7 +236,7 @@ bool XSession::CloseWindow(const QString& id) {
         xcb_disconnect(c);
         return false;
     }
-    const auto atom = [c](const char* name) { return Atom(c, name); };
+    const auto atom = [c](const char* name) { return InternAtom(c, name); };
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -270,10 +263,10 @@ bool XSession::AskForStates(const QString& id, const QStringList& states) {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id.toUInt();
-    message.type = Atom(c, "_NET_WM_STATE");
+    message.type = InternAtom(c, "_NET_WM_STATE");
     message.data.data32[0] = 1; // _NET_WM_STATE_ADD
     for (int i = 0; i < std::min<int>(static_cast<int>(states.size()), 2); ++i)
-        message.data.data32[1 + i] = Atom(c, states[i].toLatin1().constData());
+        message.data.data32[1 + i] = InternAtom(c, states[i].toLatin1().constData());
     message.data.data32[3] = 1;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const bool sent = SendChecked(
