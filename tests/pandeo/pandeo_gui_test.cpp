@@ -35,11 +35,11 @@ bool IsDark(QColor c) {
 // The readout as the window shows it after these keypad keys (captions with blanks
 // between them), rendered here offscreen by the same window on test services, and where it
 // stands in the window.
-QImage ReadoutAfter(const std::string& tasti, QRect* posto) {
+QImage ReadoutAfter(const std::string& keys, QRect* place) {
     pandeotest::Window w;
-    w.Press(tasti);
-    *posto = support::WidgetOf(w.form.Readout).geometry();
-    return support::WidgetOf(w.form).grab(*posto).toImage();
+    w.Press(keys);
+    *place = support::WidgetOf(w.form.Readout).geometry();
+    return support::WidgetOf(w.form).grab(*place).toImage();
 }
 
 // Types February 2000 into the boxes with the keyboard alone, from the 0 key that has the
@@ -69,44 +69,45 @@ class Pandeo : public testing::Test {
     void SetUp() override {
         id = x.Open(QStringLiteral(PANDEO_PATH), WindowTitle);
         ASSERT_FALSE(id.isEmpty());
-        finestra = x.WindowGeometry(id);
+        windowRect = x.WindowGeometry(id);
         ASSERT_TRUE(WaitFor([](const QImage& w) {
             return w.pixelColor(300, 100) == QColor(192, 192, 192);
         })) << "the window drawn";
     }
 
-    void Click(int px, int py) { x.Click(finestra.x() + px, finestra.y() + py); }
+    void Click(int px, int py) { x.Click(windowRect.x() + px, windowRect.y() + py); }
     // The centre of a control placed in twips.
     void ClickTwips(int left, int top, int width, int height) {
-        x.ClickTwips(finestra, left, top, width, height);
+        x.ClickTwips(windowRect, left, top, width, height);
     }
-    QImage Window() { return x.Screenshot().copy(finestra); }
+    QImage Window() { return x.Screenshot().copy(windowRect); }
 
     // Polls the window until the test holds, for up to ms.
     bool WaitFor(const std::function<bool(const QImage&)>& test, int ms = 30000) {
-        return x.WaitForScreen([&](const QImage& shot) { return test(shot.copy(finestra)); },
+        return x.WaitForScreen([&](const QImage& shot) { return test(shot.copy(windowRect)); },
                                nullptr, ms);
     }
     // Waits until the readout shows what the window shows offscreen after these keys.
-    bool ShowsReadoutAfter(const std::string& tasti) {
-        QRect posto;
-        const QImage atteso = ReadoutAfter(tasti, &posto);
-        return WaitFor([&](const QImage& w) { return support::SamePixels(w.copy(posto), atteso); });
+    bool ShowsReadoutAfter(const std::string& keys) {
+        QRect place;
+        const QImage expected = ReadoutAfter(keys, &place);
+        return WaitFor(
+            [&](const QImage& w) { return support::SamePixels(w.copy(place), expected); });
     }
 
-    void Write(int left, int top, const QString& testo) {
+    void Write(int left, int top, const QString& text) {
         ClickTwips(left, top, 1215, 360);
         x.Key(QStringLiteral("ctrl+a"));
-        x.Type(testo);
+        x.Type(text);
     }
 
     support::XSession x;
     QString id;
-    QRect finestra;
+    QRect windowRect;
 };
 
 TEST_F(Pandeo, OpensAtItsSizeWithTheInstructionsPrinted) {
-    EXPECT_EQ(finestra.size(), QSize(551, 538));
+    EXPECT_EQ(windowRect.size(), QSize(551, 538));
     const QImage w = Window();
     EXPECT_GT(CountIn(w, QRect(0, 0, 290, 50), IsBlack), 100);
     EXPECT_GT(CountIn(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }),
@@ -127,16 +128,16 @@ TEST_F(Pandeo, ShowsItsPicturesWithoutAnSvgReader) {
 TEST_F(Pandeo, AMonthTypedIntoTheBoxesIsPrintedWithItsLabels) {
     // The grid's lower lines, between the two pictures that lie over it, where only empty
     // lines of the instructions stood.
-    const QRect mese(168, 136, 129, 25), griglia(85, 55, 55, 50);
-    ASSERT_EQ(CountIn(Window(), mese, IsBlack), 0);
-    ASSERT_EQ(CountIn(Window(), griglia, IsDark), 0);
+    const QRect monthLabel(168, 136, 129, 25), grid(85, 55, 55, 50);
+    ASSERT_EQ(CountIn(Window(), monthLabel, IsBlack), 0);
+    ASSERT_EQ(CountIn(Window(), grid, IsDark), 0);
     Write(3840, 120, QStringLiteral("2"));
     Write(3840, 600, QStringLiteral("2000"));
     Click(300, 100); // the form's free area
-    EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, mese, IsBlack) > 50; }))
+    EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, monthLabel, IsBlack) > 50; }))
         << "FEBBRAIO 2000 in its label";
     const QImage w = Window();
-    EXPECT_GT(CountIn(w, griglia, IsDark), 50) << "the grid";
+    EXPECT_GT(CountIn(w, grid, IsDark), 50) << "the grid";
     EXPECT_EQ(CountIn(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }),
               0)
         << "the instructions are gone";
@@ -144,23 +145,23 @@ TEST_F(Pandeo, AMonthTypedIntoTheBoxesIsPrintedWithItsLabels) {
 }
 
 TEST_F(Pandeo, TheKeypadAnswersClicks) {
-    const std::map<std::string, QPoint> tasti = {
+    const std::map<std::string, QPoint> keys = {
         {"1", {5160, 1800}}, {"2", {5760, 1800}}, {"3", {6360, 1800}}, {"5", {5760, 1200}},
         {"9", {6360, 600}},  {"0", {5160, 2400}}, {"+", {7080, 1200}}, {"X", {7080, 1800}},
         {"/", {7680, 1800}}, {"=", {7080, 2400}}, {"C", {7080, 600}}};
-    const auto premi = [&](std::initializer_list<const char*> sequenza) {
-        for (const char* t : sequenza)
-            ClickTwips(tasti.at(t).x(), tasti.at(t).y(), 480, 480);
+    const auto press = [&](std::initializer_list<const char*> sequence) {
+        for (const char* t : sequence)
+            ClickTwips(keys.at(t).x(), keys.at(t).y(), 480, 480);
     };
     ASSERT_TRUE(ShowsReadoutAfter("")) << "the readout at the start";
-    premi({"1", "2", "+", "3", "="});
+    press({"1", "2", "+", "3", "="});
     EXPECT_TRUE(ShowsReadoutAfter("1 2 + 3 =")) << "15";
-    premi({"C"});
+    press({"C"});
     EXPECT_TRUE(ShowsReadoutAfter("")) << "cleared";
-    premi({"5", "X", "3", "="});
+    press({"5", "X", "3", "="});
     EXPECT_TRUE(ShowsReadoutAfter("1 2 + 3 =")) << "15 either way";
 
-    premi({"C", "9", "/", "0", "="});
+    press({"C", "9", "/", "0", "="});
     ASSERT_FALSE(x.WaitForWindow(QStringLiteral("^Calcolatrice$")).isEmpty());
     x.Focus(x.WaitForWindow(QStringLiteral("^Calcolatrice$")));
     x.Key(QStringLiteral("Return"));
@@ -178,38 +179,38 @@ TEST_F(Pandeo, TheKeypadAnswersTypedKeysAsItsClicks) {
 }
 
 TEST_F(Pandeo, EnterInTheMonthAndYearBoxesPrintsTheCalendar) {
-    const QRect mese(168, 136, 129, 25), griglia(85, 55, 55, 50);
-    ASSERT_EQ(CountIn(Window(), mese, IsBlack), 0);
+    const QRect monthLabel(168, 136, 129, 25), grid(85, 55, 55, 50);
+    ASSERT_EQ(CountIn(Window(), monthLabel, IsBlack), 0);
     TypeFebruary2000(x, id);
-    EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, mese, IsBlack) > 50; }))
+    EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, monthLabel, IsBlack) > 50; }))
         << "FEBBRAIO 2000 in its label";
-    EXPECT_GT(CountIn(Window(), griglia, IsDark), 50) << "the grid";
+    EXPECT_GT(CountIn(Window(), grid, IsDark), 50) << "the grid";
     EXPECT_TRUE(x.Windows(QStringLiteral("^pandeo$")).isEmpty());
 }
 
 TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
-    const QRect datazione(217, 289, 79, 23), etichetta(345, 233, 199, 39);
-    auto blu = [](QColor c) { return c == QColor(0, 0, 255); };
-    ASSERT_EQ(CountIn(Window(), etichetta, blu), 0);
+    const QRect datingBox(217, 289, 79, 23), countLabel(345, 233, 199, 39);
+    auto blue = [](QColor c) { return c == QColor(0, 0, 255); };
+    ASSERT_EQ(CountIn(Window(), countLabel, blue), 0);
     const QString box = QStringLiteral("^pandeo$");
     ClickTwips(5160, 3000, 975, 375);
-    const QString domanda = x.WaitForWindow(box);
-    ASSERT_FALSE(domanda.isEmpty()) << "the input box";
-    x.Focus(domanda);
+    const QString question = x.WaitForWindow(box);
+    ASSERT_FALSE(question.isEmpty()) << "the input box";
+    x.Focus(question);
     x.Type(QDate::currentDate().addDays(-12).toString(QStringLiteral("dd/MM/yy")));
     x.Key(QStringLiteral("Return"));
     // The message with the count follows, under the same title, as a window of its own.
-    const QString conto = x.WaitForNewWindow(box, {domanda});
-    ASSERT_FALSE(conto.isEmpty()) << "the count";
-    ASSERT_TRUE(Eventually([&] { return !x.Windows(box).contains(domanda); }))
+    const QString count = x.WaitForNewWindow(box, {question});
+    ASSERT_FALSE(count.isEmpty()) << "the count";
+    ASSERT_TRUE(Eventually([&] { return !x.Windows(box).contains(question); }))
         << "the input box is gone";
-    x.Focus(conto);
+    x.Focus(count);
     x.Key(QStringLiteral("Return"));
     ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^pandeo$")));
-    EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, etichetta, blu) > 50; }))
+    EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, countLabel, blue) > 50; }))
         << "Label1 with the count";
     const QImage w = Window();
-    EXPECT_GT(CountIn(w, datazione, [](QColor c) { return c == QColor(255, 192, 128); }), 500)
+    EXPECT_GT(CountIn(w, datingBox, [](QColor c) { return c == QColor(255, 192, 128); }), 500)
         << "Datazione shown";
 }
 
@@ -217,17 +218,24 @@ TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
 // the row under the text is clear and the columns beside the border hold no ink.
 TEST_F(Pandeo, FacesShowTheirColourAndTheMonthFitsItsLabel) {
     EXPECT_EQ(Window().pixelColor(7080 / 15 + 6, 600 / 15 + 4), QColor(192, 192, 255));
-    const QRect mese(168, 136, 129, 25);
+    const QRect monthLabel(168, 136, 129, 25);
     Write(3840, 120, QStringLiteral("9"));
     Write(3840, 600, QStringLiteral("2000"));
     Click(300, 100);
-    ASSERT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, mese, IsBlack) > 50; }));
+    ASSERT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, monthLabel, IsBlack) > 50; }));
     const QImage w = Window();
-    EXPECT_EQ(CountIn(w, QRect(mese.left() + 1, mese.top() + 1, 1, mese.height() - 2), IsBlack), 0);
-    EXPECT_EQ(CountIn(w, QRect(mese.right() - 1, mese.top() + 1, 1, mese.height() - 2), IsBlack),
-              0);
-    EXPECT_EQ(CountIn(w, QRect(mese.left() + 2, mese.bottom() - 3, mese.width() - 4, 2), IsBlack),
-              0)
+    EXPECT_EQ(
+        CountIn(w, QRect(monthLabel.left() + 1, monthLabel.top() + 1, 1, monthLabel.height() - 2),
+                IsBlack),
+        0);
+    EXPECT_EQ(
+        CountIn(w, QRect(monthLabel.right() - 1, monthLabel.top() + 1, 1, monthLabel.height() - 2),
+                IsBlack),
+        0);
+    EXPECT_EQ(
+        CountIn(w, QRect(monthLabel.left() + 2, monthLabel.bottom() - 3, monthLabel.width() - 4, 2),
+                IsBlack),
+        0)
         << "one line, not two";
     w.save(QStringLiteral(SCREENSHOTS "/look-gui-pandeo-settembre.png"));
 }
@@ -254,42 +262,40 @@ TEST(PandeoAtSpi, EveryControlIsNamedAndThePrintedCalendarIsReadAsText) {
     const QString id = x.Open(QStringLiteral(PANDEO_PATH), WindowTitle);
     ASSERT_FALSE(id.isEmpty());
 
-    const QStringList albero = a11y.Tree(QStringLiteral("pandeo"));
-    ASSERT_FALSE(albero.isEmpty());
-    EXPECT_EQ(albero.value(1),
-              QStringLiteral("  frame | Calendario Perpetuo con La Calcolatrice."));
-    for (const char* riga :
+    const QStringList tree = a11y.Tree(QStringLiteral("pandeo"));
+    ASSERT_FALSE(tree.isEmpty());
+    EXPECT_EQ(tree.value(1), QStringLiteral("  frame | Calendario Perpetuo con La Calcolatrice."));
+    for (const char* line :
          {"    text | Mese", "    text | Anno", "    text | Data", "    text | Tempo in giorni",
           "    push button | Calcola", "    push button | Cancella", "    push button | Fine",
           "    push button | 0", "    push button | X", "    push button | CE",
           "    image | Stella di Natale", "    label | giorni ha il mese"})
-        EXPECT_TRUE(albero.contains(QString::fromUtf8(riga))) << riga;
-    const QRegularExpression orologio(QStringLiteral("^    image \\| \\d\\d:\\d\\d:\\d\\d$"));
-    EXPECT_EQ(albero.filter(orologio).size(), 1) << "the painted clock, named by its time";
-    EXPECT_EQ(albero.filter(QStringLiteral("    label | Inserisci mese ed anno nelle\\n")).size(),
-              1)
+        EXPECT_TRUE(tree.contains(QString::fromUtf8(line))) << line;
+    const QRegularExpression clock(QStringLiteral("^    image \\| \\d\\d:\\d\\d:\\d\\d$"));
+    EXPECT_EQ(tree.filter(clock).size(), 1) << "the painted clock, named by its time";
+    EXPECT_EQ(tree.filter(QStringLiteral("    label | Inserisci mese ed anno nelle\\n")).size(), 1)
         << "the printed instructions";
-    for (const QString& riga : albero) {
-        EXPECT_FALSE(riga.contains(QStringLiteral("filler"))) << riga.toStdString();
-        if (!riga.startsWith(QStringLiteral("    label"))) {
-            EXPECT_FALSE(riga.endsWith(QStringLiteral(" | "))) << "unnamed: " << riga.toStdString();
+    for (const QString& line : tree) {
+        EXPECT_FALSE(line.contains(QStringLiteral("filler"))) << line.toStdString();
+        if (!line.startsWith(QStringLiteral("    label"))) {
+            EXPECT_FALSE(line.endsWith(QStringLiteral(" | "))) << "unnamed: " << line.toStdString();
         }
     }
 
     TypeFebruary2000(x, id);
-    const QString calendario = QStringLiteral("    label | Dom Lun Mar Mer Giov Ven Sab\\n"
-                                              "             1    2    3    4    5\\n"
-                                              "   6    7    8    9   10   11   12\\n"
-                                              "  13   14   15   16   17   18   19\\n"
-                                              "  20   21   22   23   24   25   26\\n"
-                                              "  27   28   29");
-    QStringList dopo;
+    const QString calendar = QStringLiteral("    label | Dom Lun Mar Mer Giov Ven Sab\\n"
+                                            "             1    2    3    4    5\\n"
+                                            "   6    7    8    9   10   11   12\\n"
+                                            "  13   14   15   16   17   18   19\\n"
+                                            "  20   21   22   23   24   25   26\\n"
+                                            "  27   28   29");
+    QStringList after;
     Eventually([&] {
-        dopo = a11y.Tree(QStringLiteral("pandeo"));
-        return dopo.contains(calendario);
+        after = a11y.Tree(QStringLiteral("pandeo"));
+        return after.contains(calendar);
     });
-    EXPECT_TRUE(dopo.contains(calendario)) << dopo.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(dopo.contains(QStringLiteral("    label | FEBBRAIO 2000")));
+    EXPECT_TRUE(after.contains(calendar)) << after.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("    label | FEBBRAIO 2000")));
 }
 
 // A screen reader asks where an object stands on the screen or in its window: in the
@@ -302,33 +308,33 @@ TEST(PandeoAtSpi, ExtentsInTheWindowAreThoseOnTheScreenLessTheWindowsPlace) {
     ASSERT_TRUE(a11y.Ok());
     a11y.Serve(x);
     ASSERT_FALSE(x.Open(QStringLiteral(PANDEO_PATH), WindowTitle).isEmpty());
-    const QStringList albero = a11y.TreeWithExtents(QStringLiteral("pandeo"));
+    const QStringList tree = a11y.TreeWithExtents(QStringLiteral("pandeo"));
     // "role | name | screen X Y W H | window X Y W H"
-    const QRegularExpression riga(
+    const QRegularExpression line(
         QStringLiteral("^( *)(.*) \\| screen (-?\\d+) (-?\\d+) (\\d+) (\\d+) \\| window (-?\\d+) "
                        "(-?\\d+) (\\d+) (\\d+)$"));
-    const auto rettangolo = [](const QRegularExpressionMatch& m, int da) {
-        return QRect(m.captured(da).toInt(), m.captured(da + 1).toInt(), m.captured(da + 2).toInt(),
-                     m.captured(da + 3).toInt());
+    const auto rect = [](const QRegularExpressionMatch& m, int from) {
+        return QRect(m.captured(from).toInt(), m.captured(from + 1).toInt(),
+                     m.captured(from + 2).toInt(), m.captured(from + 3).toInt());
     };
-    QRect finestra;
-    int controlli = 0;
-    for (const QString& r : albero) {
-        const QRegularExpressionMatch m = riga.match(r);
+    QRect windowRect;
+    int controls = 0;
+    for (const QString& r : tree) {
+        const QRegularExpressionMatch m = line.match(r);
         if (!m.hasMatch())
             continue;
-        const QRect schermo = rettangolo(m, 3), relativo = rettangolo(m, 7);
+        const QRect onScreen = rect(m, 3), inWindow = rect(m, 7);
         if (m.captured(2).startsWith(QStringLiteral("frame | "))) {
-            finestra = schermo;
-            EXPECT_EQ(relativo, QRect(QPoint(0, 0), schermo.size())) << r.toStdString();
-        } else if (!schermo.isEmpty()) { // a hidden control has no place
-            ++controlli;
-            EXPECT_EQ(relativo, schermo.translated(-finestra.topLeft())) << r.toStdString();
+            windowRect = onScreen;
+            EXPECT_EQ(inWindow, QRect(QPoint(0, 0), onScreen.size())) << r.toStdString();
+        } else if (!onScreen.isEmpty()) { // a hidden control has no place
+            ++controls;
+            EXPECT_EQ(inWindow, onScreen.translated(-windowRect.topLeft())) << r.toStdString();
         }
     }
-    ASSERT_FALSE(finestra.isEmpty()) << albero.join(QLatin1Char('\n')).toStdString();
-    EXPECT_NE(finestra.topLeft(), QPoint(0, 0)) << "the window off the screen's corner";
-    EXPECT_GT(controlli, 20);
+    ASSERT_FALSE(windowRect.isEmpty()) << tree.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(windowRect.topLeft(), QPoint(0, 0)) << "the window off the screen's corner";
+    EXPECT_GT(controls, 20);
 }
 
 } // namespace
