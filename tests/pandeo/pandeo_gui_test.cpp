@@ -70,8 +70,11 @@ class Pandeo : public testing::Test {
         id = x.Open(QStringLiteral(PANDEO_PATH), WindowTitle);
         ASSERT_FALSE(id.isEmpty());
         windowRect = x.WindowGeometry(id);
+        // The display fills the window with its back colour as it maps it: the window is
+        // drawn once the instructions it prints as it opens are there too.
         ASSERT_TRUE(WaitFor([](const QImage& w) {
-            return w.pixelColor(300, 100) == QColor(192, 192, 192);
+            return w.pixelColor(300, 100) == QColor(192, 192, 192) &&
+                   CountIn(w, QRect(0, 0, 290, 50), IsBlack) > 100;
         })) << "the window drawn";
     }
 

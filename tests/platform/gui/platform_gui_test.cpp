@@ -48,7 +48,12 @@ class PlatformGui : public ::testing::Test {
         id = x.Open(QStringLiteral(FORM_DEMO_PATH), QStringLiteral("^Prova Forms$"));
         ASSERT_FALSE(id.isEmpty());
         g = x.WindowGeometry(id);
-        ASSERT_TRUE(Shows(QPoint(300, 20), QColor(192, 192, 192))) << "the form drawn";
+        // The display fills the window with its back colour as it maps it: the form is drawn
+        // once the label's yellow, which only the program paints, is there too.
+        ASSERT_TRUE(x.WaitForScreen([&](const QImage& shot) {
+            return At(shot, g.topLeft() + QPoint(300, 20)) == QColor(192, 192, 192) &&
+                   At(shot, g.topLeft() + QPoint(130, 64)) == QColor(255, 255, 0);
+        })) << "the form drawn";
     }
     // Waits until the window shows that colour at that point of its own.
     bool Shows(QPoint p, QColor colour) {
