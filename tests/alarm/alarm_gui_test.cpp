@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -129,15 +130,16 @@ class AlarmGui : public ::testing::Test {
         return {};
     }
     // A click on dravino's window and an answer to the alarm's question, once the question
-    // is gone.
-    bool SetAlarm(const QString& answer) {
+    // is gone. The answer is worked out once the question is up, so that a time a few
+    // seconds ahead is still ahead as it is typed, however long the question took to come.
+    bool SetAlarm(const std::function<QString()>& answer) {
         x.Click(1500, 950);
         const QString question = WindowOf(QStringLiteral("^dravino$"), QStringLiteral("Sveglia"));
         if (question.isEmpty())
             return false;
         x.Focus(question);
         x.Key(QStringLiteral("ctrl+a")); // over the last answer, which the question offers
-        x.Type(answer);
+        x.Type(answer());
         x.Key(QStringLiteral("Return"));
         return x.WaitForNoWindow(QStringLiteral("^Sveglia$"));
     }
@@ -249,7 +251,7 @@ QString TimeOfDayIn(int seconds, QDateTime* moment = nullptr) {
 TEST_F(AlarmGui, ATimeTypedAFewSecondsAheadStartsSvegliaAtIt) {
     Start(Dravino.percorso);
     QDateTime when;
-    ASSERT_TRUE(SetAlarm(TimeOfDayIn(10, &when)));
+    ASSERT_TRUE(SetAlarm([&] { return TimeOfDayIn(10, &when); }));
     const QString sveglia = WindowOf(QStringLiteral("^sveglia$"), QStringLiteral("Sveglia"), 60000);
     ASSERT_FALSE(sveglia.isEmpty());
     EXPECT_GE(QDateTime::currentDateTime().addSecs(1), when) << "it rang before its time";
@@ -285,9 +287,9 @@ TEST_F(AlarmGui, ATimeTypedTwoMinutesAgoStartsNothing) {
         return times;
     };
     Start(dravino);
-    ASSERT_TRUE(SetAlarm(TimeOfDayIn(-120)));
+    ASSERT_TRUE(SetAlarm([] { return TimeOfDayIn(-120); }));
     QDateTime when;
-    ASSERT_TRUE(SetAlarm(TimeOfDayIn(8, &when)));
+    ASSERT_TRUE(SetAlarm([&] { return TimeOfDayIn(8, &when); }));
     ASSERT_TRUE(support::Eventually([&] { return !startTimes().isEmpty(); }, 60000))
         << "the time ahead did not ring";
     const QStringList times = startTimes();

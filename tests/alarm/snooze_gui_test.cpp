@@ -80,13 +80,16 @@ TEST(Snooze, RimandaSilencesAndHidesItUntilItRingsAgainAsAtFirst) {
         ASSERT_TRUE(r.Start()) << r.sound.Log().toStdString();
         EXPECT_GT(r.LoudnessOver(r.sound.Recorded(), 2.5), Loud);
 
-        const double snoozedAt = r.sound.Recorded();
         if (via == AltR) {
             r.x.Focus(r.window);
             r.x.Key(QStringLiteral("alt+r"));
         } else {
             ASSERT_TRUE(r.bus.ServerInvokesAction(1, QStringLiteral("rimanda")));
         }
+        // The second counts from the moment Rimanda was asked for, the sound that came
+        // meanwhile taken in: on a loaded machine driving the window may take a while.
+        r.sound.Record(50);
+        const double snoozedAt = r.sound.Recorded();
         EXPECT_TRUE(r.RecordUntil([&] {
             return r.Calls("CloseNotification") ==
                    QStringList{QStringLiteral("CloseNotification 1")};
