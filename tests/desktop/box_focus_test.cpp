@@ -2,6 +2,7 @@
 // On a bare X server nobody gives the focus back when a box goes: the form the box was
 // opened over takes it back itself. Each case opens a kind of box of one program with the
 // keyboard, closes it, and presses keys that end the program only if its form has them.
+#include "tests/support/eventually.h"
 #include "tests/support/xsession.h"
 
 #include <functional>
@@ -88,6 +89,12 @@ TEST_P(AfterABox, TheNextKeysReachTheForm) {
     ASSERT_FALSE(form.isEmpty());
     x.Focus(form);
     c.boxes(x);
+    // The form takes the focus back just after its box has gone from the screen; keys sent
+    // in between would reach no window.
+    EXPECT_TRUE(support::Eventually([&] {
+        return x.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed() ==
+               form;
+    })) << "the form did not take the focus back";
     for (const QString& key : c.endKeys)
         x.Key(key);
     EXPECT_TRUE(x.WaitForProgramEnd()) << "the keys were lost";
