@@ -83,6 +83,7 @@ CALLGRIND_TICK = {"velmo": ("plat::Timer::Expired()", 65, 30, 10),
                   "xclock": ("XtAppAddTimeOut", 10, 30, None),
                   "dravino": ("plat::Timer::Expired()", 15, 20, None),
                   "plain": ("TickProbe::Tick()", 15, 20, None)}
+PROBE_SECONDS = 5  # the probed builds print their ticks per second averaged over these
 BLOCK_KB = 4096  # a resident block this large at 3840x2160 is a pixel buffer's size
 # What the tools say when someone else took the display picked, between the look at its
 # lock and the start of its Xvfb: the run is done again on another.
@@ -189,7 +190,7 @@ class Bench:
         })
         # Where ticks per second are counted: the bench build with a probe on the tick,
         # averaged over 5 s; the anchor of the plain Qt way counts its own.
-        self.probed = {"dravino": [b + "/bench/alarm/dravino_sonda", "5"]}
+        self.probed = {"dravino": [b + "/bench/alarm/dravino_sonda", str(PROBE_SECONDS)]}
         self.cpu_prog, self.cpu_server = args.cpus.split(",")
         self.maps = {}
         self.displays = Displays()
@@ -332,8 +333,20 @@ def per_tick(run, side, ticks):
     return r.get("run_ms_per_s", 0) * 1e3 / ticks if ticks else None
 
 
+def stopped(run):
+    """Whether the probe printed last before it had counted PROBE_SECONDS seconds: the
+    ticks stopped early in the run (the probe prints from a tick), and its count, from
+    before the window measured, says nothing of the window."""
+    probe = run.get("probe")
+    return bool(probe) and probe.get("window_s", PROBE_SECONDS) < PROBE_SECONDS
+
+
 def ticks_per_s(run):
-    return (run.get("probe") or {}).get("ticks_per_s")
+    return None if stopped(run) else (run.get("probe") or {}).get("ticks_per_s")
+
+
+def stalled(runs):
+    return sum(1 for o in runs if stopped(o))
 
 
 def pixels(size):
@@ -412,22 +425,26 @@ def figures(results, cg, maps):
               le(goal))
     t.add("dravino instructions per tick, k", ANCHOR_NAME["plain"], tick_k("dravino"),
           tick_k("plain"), "≤ 0.10×", le(0.10))
-    t.add("dravino ticks delivered per s, idle", "the limit, 1000",
-          [ticks_per_s(o) for o in x("dravino")], None, "≥ 995", lambda m: m >= 995)
-    t.add("dravino ticks delivered per s, CPU hog on its CPU", "the limit, 1000",
-          [ticks_per_s(o) for o in results[("hog", "dravino", SCREEN)]], None, "≥ 990",
-          lambda m: m >= 990)
+    # A run whose ticks stopped misses the goal, whatever the other runs counted.
+    for runs, label, goal in ((x("dravino"), "idle", 995),
+                              (results[("hog", "dravino", SCREEN)], "CPU hog on its CPU", 990)):
+        stops = stalled(runs)
+        said = "; the ticks stopped in %d of %d runs" % (stops, len(runs)) if stops else ""
+        t.add("dravino ticks delivered per s, %s%s" % (label, said),
+              "the limit, 1000", [ticks_per_s(o) for o in runs], None, "≥ %d" % goal,
+              lambda m, g=goal, s=stops: m >= g and not s)
     t.add("plain-Qt-way clock ticks delivered per s, idle", "the limit, 1000",
           [ticks_per_s(o) for o in x("plain")], None)
 
     t.section("native Wayland (weston headless, %s)" % shown(SCREEN))
     for n in ("dravino", "pandeo"):
-        wl = results[("wl", n, SCREEN)]
-        t.add("%s own CPU, %%" % n, "the same on X11", [o["cmd"]["run_ms_per_s"] / 10 for o in wl],
-              [o["cmd"]["run_ms_per_s"] / 10 for o in x(n)], "≤ 1.2×", le(1.2))
-        t.add("%s own + server CPU, %%" % n, "the same on X11",
-              [(o["cmd"]["run_ms_per_s"] + o["server"]["run_ms_per_s"]) / 10 for o in wl],
-              [(o["cmd"]["run_ms_per_s"] + o["server"]["run_ms_per_s"]) / 10 for o in x(n)])
+        # A round whose X11 ticks stopped has no X11 figure to set the Wayland one against.
+        wl, x11 = results[("wl", n, SCREEN)], [None if stopped(o) else o for o in x(n)]
+        own = lambda runs: [o and o["cmd"]["run_ms_per_s"] / 10 for o in runs]  # noqa: E731
+        both = lambda runs: [o and (o["cmd"]["run_ms_per_s"]  # noqa: E731
+                                    + o["server"]["run_ms_per_s"]) / 10 for o in runs]
+        t.add("%s own CPU, %%" % n, "the same on X11", own(wl), own(x11), "≤ 1.2×", le(1.2))
+        t.add("%s own + server CPU, %%" % n, "the same on X11", both(wl), both(x11))
 
     t.section("as the screen grows, %s → %s" % (shown(SMALL), shown(LARGE)))
     t.add("dravino instructions per tick at %s, k" % shown(SMALL), "—", tick_k("dravino", SMALL))

@@ -53,7 +53,8 @@ class Table:
             met = "n/a"
         else:
             # The value judged, beside a miss: a ratio shown as 0.95 may be 0.953 > 0.95.
-            met = "yes" if test(judged) else "no (%.3g)" % judged
+            shown = ("%.3f" if abs(judged) < 10 else "%.0f") % judged
+            met = "yes" if test(judged) else "no (%s)" % shown
         self.rows.append((figure, anchor, summary(program),
                           summary(anchor_values) if anchor_values is not None else "—",
                           summary(ratios) if ratios is not None else "—", goal, met))
