@@ -134,8 +134,12 @@ class LineWidget : public GraphicWidget {
             pixels_ = pixelsMade_.Of(ToRaster(From()), ToRaster(To()), line_.borderWidth);
         const raster::Pixels pixels = PixelsOf(window);
         const quint32 pixel = ToQColor(line_.borderColor).rgb();
-        for (const QRect& r : painted& cover_)
-            pixels_->Fill(pixels, ToRaster(offset), ToRaster(r), pixel);
+        // The line's pixels lie inside its cover: each painted rectangle sets those within
+        // it, without the region the painting shares with the cover worked out first.
+        const QRect bounds = cover_.boundingRect();
+        for (const QRect& r : painted)
+            if (r.intersects(bounds))
+                pixels_->Fill(pixels, ToRaster(offset), ToRaster(r & bounds), pixel);
         return true;
     }
 
