@@ -22,6 +22,9 @@ namespace plat::raster {
 class Canvas {
   public:
     Canvas(const Pixels& pixels, StrokeCache::Rasterise stroke);
+    // It points into its own shapes.
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     const Pixels& View() const { return pixels_; }
 
@@ -38,9 +41,13 @@ class Canvas {
     }
     // A filled dot exactly `width` pixels across, centred on c.
     void Dot(Point c, int width, std::uint32_t pixel, std::uint32_t back) {
-        const auto it = dots_.find(width);
-        Queue(it != dots_.end() ? it->second : NewDot(width),
-              Point{c.x - width / 2, c.y - width / 2}, pixel, back);
+        // A face draws its dots in a pen or two: the last width's shape is at hand.
+        if (width != lastDotWidth_) {
+            const auto it = dots_.find(width);
+            lastDot_ = it != dots_.end() ? &it->second : &NewDot(width);
+            lastDotWidth_ = width;
+        }
+        Queue(*lastDot_, Point{c.x - width / 2, c.y - width / 2}, pixel, back);
     }
     // A ring of the radius around c, `width` pixels wide (more than 1).
     void Ring(Point c, int radius, int width, std::uint32_t pixel, std::uint32_t back) {
@@ -97,6 +104,8 @@ class Canvas {
     // Changed rectangles found as the fills were drawn, for the next flush.
     std::vector<Rect> reported_;
     std::map<int, Shape> dots_;                 // per width
+    int lastDotWidth_ = 0;                      // none: every dot is a pixel or more across
+    const Shape* lastDot_ = nullptr;            // its shape
     std::map<std::array<int, 4>, Shape> rings_; // per centre, radius and width
     std::vector<Rect> flushed_; // the rectangles of the last flush, kept for their capacity
 };

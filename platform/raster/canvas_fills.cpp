@@ -51,6 +51,7 @@ void Canvas::ForgetShapes() {
     fills_.ForgetShapes();
     held_.ForgetAll();
     dots_.clear();
+    lastDotWidth_ = 0;
     rings_.clear();
 }
 
