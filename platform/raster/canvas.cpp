@@ -24,7 +24,7 @@ void Canvas::Touching(const Rect& rect, std::uint32_t back) {
         held_.Written(r);
     for (int y = r.Top(); y <= r.Bottom(); ++y) {
         std::uint32_t* line = pixels_.Row(y);
-        ShowRow(line + r.Left(), line + r.Left(), r.Width(), back);
+        ShowInPlace(line + r.Left(), r.Width(), back);
     }
     changed_.Touch(pixels_, rect);
 }

@@ -110,13 +110,23 @@ class Canvas {
     std::vector<Rect> flushed_; // the rectangles of the last flush, kept for their capacity
 };
 
-// A row of surface pixels as the screen shows them. Without a branch, so that the compiler
+// A pixel of the surface as the screen shows it. Without a branch, so that the compiler
 // shows several pixels at once.
-inline void ShowRow(std::uint32_t* to, const std::uint32_t* from, int n, std::uint32_t back) {
-    for (int x = 0; x < n; ++x) {
-        const std::uint32_t p = from[x];
-        to[x] = p | (back & (0u - static_cast<std::uint32_t>(p == 0)));
-    }
+inline std::uint32_t Shown(std::uint32_t p, std::uint32_t back) {
+    return p | (back & (0u - static_cast<std::uint32_t>(p == 0)));
+}
+// A row of surface pixels as the screen shows them, into other memory: the rows never
+// overlap, so the copy needs no check for it, which costs as much as the copy of the few
+// pixels a tick shows on a row.
+inline void ShowRow(std::uint32_t* __restrict to, const std::uint32_t* __restrict from, int n,
+                    std::uint32_t back) {
+    for (int x = 0; x < n; ++x)
+        to[x] = Shown(from[x], back);
+}
+// The back colour into the unwritten pixels of a row of the surface.
+inline void ShowInPlace(std::uint32_t* row, int n, std::uint32_t back) {
+    for (int x = 0; x < n; ++x)
+        row[x] = Shown(row[x], back);
 }
 
 } // namespace plat::raster
