@@ -81,6 +81,13 @@ struct Window {
     }
 };
 
+// Runs the event loop until the clock panel has ticked once more: each tick beeps.
+inline void OneMoreTick(Window& f) {
+    const int prima = f.svc.beeper.count;
+    ASSERT_TRUE(support::PumpUntil([&] { return f.svc.beeper.count > prima; }))
+        << "the clock panel did not tick";
+}
+
 // The pixels that are not the back colour inside a rectangle.
 inline int InkIn(const QImage& image, const QRect& area) {
     return support::CountIn(image, area, [](QColor c) { return c != Grey; });

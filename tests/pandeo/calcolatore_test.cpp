@@ -13,13 +13,12 @@ using pandeotest::Click;
 using pandeotest::InkIn;
 using pandeotest::PrintArea;
 using pandeotest::Window;
-using support::Pump;
 
 using support::CountIn;
 
 TEST(Calcolatore, OpensWithTheInstructionsPrintedAndTheCalendarHidden) {
     Window f;
-    Pump(30); // the clock panel ticks, setting the back colour the form already has
+    pandeotest::OneMoreTick(f); // setting the back colour the form already has
 
     const QImage s = support::SurfaceShot(f.form);
     const QRect nere(0, 0, 290, 50), blu(0, 200, 290, 110);

@@ -9,16 +9,8 @@
 namespace {
 
 using pandeotest::Click;
+using pandeotest::OneMoreTick;
 using pandeotest::Window;
-using support::Pump;
-
-// Pumps until the clock has ticked at least once more.
-void OneMoreTick(Window& f) {
-    const int prima = f.svc.beeper.count;
-    for (int i = 0; i < 200 && f.svc.beeper.count == prima; ++i)
-        Pump(2);
-    ASSERT_GT(f.svc.beeper.count, prima);
-}
 
 using support::PixelAt;
 
@@ -59,9 +51,8 @@ TEST(Orologio, ClearingWipesTheClockAndTheNextTickPaintsItAgain) {
 // failure's own description and the tick ends before the readout.
 TEST(Orologio, AFailureFromTheFirstStepIsToldAndEndsTheTick) {
     Window f(plat::DateTime{-700000});
-    for (int i = 0; i < 200 && f.svc.dialogs.messages.empty(); ++i)
-        Pump(2);
-    ASSERT_FALSE(f.svc.dialogs.messages.empty());
+    ASSERT_TRUE(support::PumpUntil([&] { return !f.svc.dialogs.messages.empty(); }))
+        << "the failure was not told";
     for (const auto& m : f.svc.dialogs.messages) {
         EXPECT_EQ(m.text, "Overflow");
         EXPECT_FALSE(m.title);

@@ -10,7 +10,6 @@
 namespace {
 
 using pandeotest::Window;
-using support::Pump;
 
 // Types on whatever has the focus: '\r' is Enter, '\x1b' Esc and '\x7f' Delete.
 void Type(char tasto) {
@@ -182,7 +181,7 @@ TEST(PandeoKeys, EveryControlIsNamedWithItsRole) {
     }
     // Nothing the window holds goes unnamed once the clock has ticked, but the labels
     // still without a caption.
-    Pump(30);
+    pandeotest::OneMoreTick(f);
     QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&support::WidgetOf(w));
     EXPECT_EQ(finestra->role(), QAccessible::Window);
     EXPECT_EQ(NameOf(finestra), "Calendario Perpetuo con La Calcolatrice.");
@@ -197,12 +196,12 @@ TEST(PandeoKeys, EveryControlIsNamedWithItsRole) {
 
 TEST(PandeoKeys, ThePaintedClockIsAGraphicNamedByTheTimeItShows) {
     Window f(support::DateAt(2024, 5, 17, 9, 5, 7));
-    Pump(30);
+    pandeotest::OneMoreTick(f);
     QAccessibleInterface* orologio = PartOf(f.form, QAccessible::Graphic);
     ASSERT_NE(orologio, nullptr);
     EXPECT_EQ(NameOf(orologio), "09:05:07");
     f.svc.clock.now = support::DateAt(2024, 5, 17, 9, 5, 8);
-    Pump(30);
+    pandeotest::OneMoreTick(f);
     EXPECT_EQ(NameOf(orologio), "09:05:08");
     // The dial, about the centre the painter took: well inside the window's lower left.
     const QRect dial =

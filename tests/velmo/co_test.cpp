@@ -9,8 +9,9 @@
 
 namespace {
 
-using support::Pump;
+using support::PumpUntil;
 using support::Tick;
+using support::Watch;
 using velmotest::Click;
 
 const std::string TypeMismatch = plat::StandardDescription(plat::ErrorCode::TypeMismatch);
@@ -48,7 +49,8 @@ TEST_F(SetTimeWindow, OpensOnCambiaAndTodaysDateAndGoThenCannotReadTheText) {
 
 TEST_F(SetTimeWindow, EachTickWritesTheTimeAndSetsTheClockToThatWholeSecond) {
     svc.clock.now.value += 0.3 / 86400; // 10:20:30.3
-    Pump(1150);                         // the timer runs from the load on
+    // The timer runs from the load on.
+    ASSERT_TRUE(PumpUntil([&] { return !svc.clock.setCalls.empty(); })) << "no tick came";
     EXPECT_EQ(co.Text.Text(), "10:20:30");
     EXPECT_EQ(svc.clock.setCalls, std::vector<int>{37230});
     EXPECT_DOUBLE_EQ(svc.clock.now.value, support::DateAt(2024, 3, 15, 10, 20, 30).value)
@@ -65,7 +67,7 @@ TEST_F(SetTimeWindow, FermaFreezesTheTextAndGoSetsTheFrozenTimeAndRestarts) {
     Click(co.Ferma);
     EXPECT_FALSE(co.Timer1.Enabled());
     svc.clock.Advance(5);
-    Pump(1150);
+    EXPECT_TRUE(Watch(1150)); // a tick would have fallen due meanwhile
     EXPECT_EQ(co.Text.Text(), "10:20:30");
     EXPECT_EQ(svc.clock.setCalls.size(), 1u) << "the clock is no longer touched";
     Click(co.GO);
@@ -83,7 +85,7 @@ TEST_F(SetTimeWindow, ALoneDigitAfterFermaRestartsTheTimerAndShowsTheMismatch) {
     EXPECT_TRUE(co.Timer1.Enabled());
     EXPECT_EQ(Messages(), Texts{TypeMismatch});
     EXPECT_EQ(svc.clock.setCalls.size(), 1u);
-    Pump(1150);
+    EXPECT_TRUE(PumpUntil([&] { return co.Text.Text() != "2"; })) << "no tick came";
     EXPECT_EQ(co.Text.Text(), "10:20:30") << "the next tick replaces the text";
 }
 
@@ -118,10 +120,12 @@ TEST_F(SetTimeWindow, ARefusingClockGivesOneBoxAtATimeAndNeverAStack) {
     svc.dialogs.whileOpen = [&] {
         const std::size_t before = svc.dialogs.messages.size();
         svc.clock.Advance(1);
-        Pump(1150); // a tick falls due while the box is up, with a new time to write
+        // A tick falls due while the box is up, with a new time to write.
+        EXPECT_TRUE(Watch(1150));
         boxesWhileOpen += static_cast<int>(svc.dialogs.messages.size() - before);
     };
-    Pump(1150); // the first tick: its Change is refused
+    // The first tick: its Change is refused.
+    ASSERT_TRUE(PumpUntil([&] { return !svc.dialogs.messages.empty(); })) << "no tick came";
     EXPECT_EQ(Messages(), Texts{Refused});
     Click(co.Azzera); // a refusal outside the tick, while the ticks go on
     EXPECT_EQ(Messages(), (Texts{Refused, Refused}));

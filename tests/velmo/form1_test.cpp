@@ -186,9 +186,10 @@ TEST(Form1Repaint, ALaterTickRepaintsOnlyTheTimeTheHandsAndTheFiveMinuteTicks) {
     Velmo v;
     v.svc.clock.now = support::DateAt(2024, 3, 15, 9, 30, 15);
     velmo::Form1& f = v.form1;
-    f.Show();
-    support::Tick(f, f.Timer1);
-    support::Pump(50);
+    ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(f), [&] {
+        f.Show();
+        support::Tick(f, f.Timer1);
+    }));
     // A line's bounds, as its control gives them.
     const auto bounds = [](const plat::Line& l) {
         return support::PixelRect(l.Left(), l.Top(), l.Width(), l.Height());
@@ -199,7 +200,8 @@ TEST(Form1Repaint, ALaterTickRepaintsOnlyTheTimeTheHandsAndTheFiveMinuteTicks) {
     v.svc.clock.Advance(61); // every hand moves
     PaintLog log(support::WidgetOf(f));
     support::Tick(f, f.Timer1);
-    support::Pump(50);
+    ASSERT_TRUE(support::PumpUntil([&] { return !log.painted.isEmpty(); })) << "nothing repainted";
+    support::Pump(50); // and nothing more comes after
     QRegion hands;
     int hand = 0;
     for (plat::Line* l : {&f.Line1, &f.Line2, &f.Line3}) {

@@ -71,10 +71,11 @@ class Boxes : public ::testing::Test {
     void SetUp() override {
         styleName_ = QApplication::style()->name();
         QApplication::setStyle(new PicturedButtons(QStyleFactory::create(styleName_)));
-        form.Show();
+        QWidget& window = support::WidgetOf(form);
+        ASSERT_TRUE(support::PaintedAfter(window, [&] { form.Show(); }));
         // Away from the middle of the screen, so that a box centred on the screen shows.
-        support::WidgetOf(form).move(40, 30);
-        support::Pump(20);
+        window.move(40, 30);
+        ASSERT_TRUE(support::PumpUntil([&] { return window.pos() == QPoint(40, 30); }));
     }
     void TearDown() override { QApplication::setStyle(QStyleFactory::create(styleName_)); }
     QPoint FormCentre() { return support::WidgetOf(form).frameGeometry().center(); }

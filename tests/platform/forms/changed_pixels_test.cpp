@@ -31,8 +31,8 @@ class ChangedPixelsTest : public ::testing::Test {
     support::TestServices svc;
     PlainForm form{svc.services};
     void SetUp() override {
-        form.Show();
-        support::Pump(20);
+        ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form), [&] { form.Show(); }))
+            << "the form is painted once shown";
     }
     // One handler's drawing, run from the event loop as the form's events are.
     QRegion Painted(const std::function<void()>& drawing) {
@@ -125,8 +125,7 @@ TEST_F(ChangedPixelsTest, AFaceDrawnWholeAgainSendsOnlyWhatEndsChanged) {
 
     // Each drawing on its own, sent as it is drawn, leaves the same pixels.
     PlainForm single(svc.services);
-    single.Show();
-    support::Pump(20);
+    ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(single), [&] { single.Show(); }));
     for (const auto& c : {plat::Colour{0, 0, 255}, plat::Colour{255, 0, 255}})
         Face(single, c); // outside a handler every drawing is flushed at once
     EXPECT_EQ(support::Shot(form), support::Shot(single));

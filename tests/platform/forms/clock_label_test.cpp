@@ -31,8 +31,7 @@ class ClockLabelForm : public support::PlainForm {
 TEST(ClockLabelPixels, ChangedDigitsDrawnAloneLeaveThePixelsOfTheWholeText) {
     support::TestServices svc;
     ClockLabelForm form{svc.services};
-    form.Show();
-    support::Pump(50);
+    ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form), [&] { form.Show(); }));
     const auto box = [&](const QImage& shot, plat::Label& l) {
         const QRect r = support::WidgetOf(l).geometry();
         const qreal ratio = shot.devicePixelRatio();
@@ -88,8 +87,7 @@ TEST(ClockLabelPixels, ChangedDigitsRepaintedAloneLeaveTheWindowAsAWholePainting
         SCOPED_TRACE(font.name);
         support::TestServices svc;
         ShownClockForm form{svc.services, font};
-        form.Show();
-        support::Pump(50);
+        ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form), [&] { form.Show(); }));
         const auto box = [&](const QImage& shown, plat::Label& l) {
             const QRect r = support::WidgetOf(l).geometry();
             const qreal ratio = support::WidgetOf(form).devicePixelRatioF();
@@ -100,11 +98,13 @@ TEST(ClockLabelPixels, ChangedDigitsRepaintedAloneLeaveTheWindowAsAWholePainting
                                "23:59:59", "00:00:00", "Cambia",   "08:48:18", "08:48:19"};
         for (const char* t : times) {
             SCOPED_TRACE(t);
-            form.Stepped.SetCaption(t);
-            form.Whole.SetCaption("");
-            support::Pump(20);
-            form.Whole.SetCaption(t);
-            support::Pump(20);
+            // The two labels wait in the same pass: Stepped's repaint paints Whole's clearing.
+            ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form.Stepped), [&] {
+                form.Stepped.SetCaption(t);
+                form.Whole.SetCaption("");
+            }));
+            ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form.Whole),
+                                              [&] { form.Whole.SetCaption(t); }));
             const QImage shown = WindowPixels(form);
             EXPECT_EQ(box(shown, form.Stepped), box(shown, form.Whole));
             EXPECT_GT(support::CountIs(box(shown, form.Stepped), QColor(255, 128, 0)), 50);

@@ -61,7 +61,7 @@ TEST(FormEvents, LoadThenActivateBeforeTheFirstTick) {
     support::TestServices svc;
     LoggingForm form(svc.services);
     form.Show();
-    Pump(30);
+    ASSERT_TRUE(support::PumpUntil([&] { return form.Ticks() > 0; })) << "the timer never ticked";
     ASSERT_GE(form.log.size(), 3u);
     EXPECT_EQ(form.log[0], "L");
     EXPECT_EQ(form.log[1], "A");
@@ -134,19 +134,14 @@ TEST(FormEvents, ATickThatOpensABoxIsNotReenteredWhileTheBoxIsOpen) {
     };
     svc.dialogs.whileOpen = [&] {
         const int before = form.Ticks();
-        Pump(50); // timers keep running while the box is up
+        EXPECT_TRUE(support::Watch(50)); // timers keep running while the box is up
         ticksWhileOpen = form.Ticks() - before;
     };
     form.Show();
-    // A loaded machine delivers fewer ticks than one a millisecond: wait for them rather
-    // than for a fixed time, up to a limit far beyond what an idle machine needs.
-    QElapsedTimer waited;
-    waited.start();
-    while (form.Ticks() <= 5 && waited.elapsed() < 5000)
-        Pump(10);
+    EXPECT_TRUE(support::PumpUntil([&] { return form.Ticks() > 5; }))
+        << "ticks resume once the box is closed";
     EXPECT_EQ(svc.dialogs.messages.size(), 1u);
     EXPECT_EQ(ticksWhileOpen, 0);
-    EXPECT_GT(form.Ticks(), 5) << "ticks resume once the box is closed";
 }
 
 TEST(FormEvents, AFailureNotTrappedByAHandlerIsReportedAndTheFormGoesOn) {
@@ -173,7 +168,7 @@ TEST(FormEventsDeathTest, EndProgramEndsTheProcessFromANestedLoop) {
                 nested.exec();
             };
             form.Show();
-            Pump(2000);
+            Pump(30000); // ended from within by the first tick, however late it comes
             std::exit(3);
         },
         ::testing::ExitedWithCode(0), "");

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_surface/frame_pacer.h"
+#include "tests/support/forms_fixture.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QWidget>
 #include <QWindow>
@@ -32,14 +32,11 @@ class FramePacerTest : public ::testing::Test {
     void SetUp() override {
         window.resize(200, 100);
         window.show();
-        WaitFor([&] { return !window.paints.empty(); });
+        ASSERT_TRUE(support::PumpUntil([&] { return !window.paints.empty(); }));
         window.paints.clear();
     }
-    template <class Done> void WaitFor(Done done, int ms = 2000) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    bool Painted(std::size_t times) {
+        return support::PumpUntil([&] { return window.paints.size() >= times; });
     }
     PaintLog window;
     plat::FramePacer pacer{window};
@@ -49,18 +46,22 @@ TEST_F(FramePacerTest, ChangesWhileAFrameIsOnItsWayGoOutTogetherInTheNextFrame) 
     pacer.Present({Rect(0, 0, 10, 10)});
     ASSERT_EQ(window.paints.size(), 1u) << "the first change is sent at once";
     EXPECT_EQ(window.paints[0], QRegion(0, 0, 10, 10));
+    // Seen before the pacer, which keeps its own requests from the window.
+    support::EventCount frames(*window.windowHandle(), QEvent::UpdateRequest);
 
     pacer.Present({Rect(50, 50, 5, 5)});
     pacer.Present({Rect(100, 20, 5, 5)});
     EXPECT_EQ(window.paints.size(), 1u) << "held until the frame before is shown";
 
-    WaitFor([&] { return window.paints.size() > 1; });
+    ASSERT_TRUE(Painted(2));
     ASSERT_EQ(window.paints.size(), 2u);
     EXPECT_EQ(window.paints[1], QRegion(50, 50, 5, 5) + QRegion(100, 20, 5, 5))
         << "the held changes go as one frame, and nothing else is painted for it";
 
-    // Once a frame goes by with nothing held, the next change is sent at once again.
-    WaitFor([] { return false; }, 100);
+    // Once a frame goes by with nothing held (the first frame's, then the second's), the
+    // next change is sent at once again.
+    ASSERT_TRUE(support::PumpUntil([&] { return frames.count >= 2; })) << "no frame went by";
+    support::Pump(100);
     pacer.Present({Rect(1, 1, 2, 2)});
     EXPECT_EQ(window.paints.size(), 3u);
 }
@@ -80,7 +81,7 @@ TEST_F(FramePacerTest, TheHeldFrameGoesOnceTheEventsAlreadyWaitingAreHandled) {
     QCoreApplication::sendEvent(window.windowHandle(), &request);
     EXPECT_EQ(window.paints.size(), 1u) << "not drawn inside the request";
 
-    WaitFor([&] { return window.paints.size() > 1; });
+    ASSERT_TRUE(Painted(2));
     ASSERT_EQ(window.paints.size(), 2u);
     EXPECT_EQ(window.paints[1], QRegion(50, 50, 5, 5));
     EXPECT_TRUE(paintedAfterIt);
@@ -91,7 +92,7 @@ TEST_F(FramePacerTest, AHiddenWindowIsNotWaitedOn) {
     window.hide();
     pacer.Present({Rect(20, 20, 10, 10)});
     window.show();
-    WaitFor([&] { return window.paints.size() > 1; });
+    ASSERT_TRUE(Painted(2));
     window.paints.clear();
     pacer.Present({Rect(30, 30, 4, 4)});
     ASSERT_FALSE(window.paints.empty()) << "a change after showing again goes out at once";

@@ -23,8 +23,8 @@ class LabelForm : public support::PlainForm {
 class LabelPixels : public ::testing::Test {
   protected:
     void SetUp() override {
-        form.Show();
-        support::Pump(50);
+        ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form.Label1), [&] { form.Show(); }))
+            << "the label is painted once shown";
     }
     // The label's box as the window shows it.
     QImage Box() { return support::Shot(form).copy(30, 30, 150, 40); }
@@ -34,13 +34,13 @@ class LabelPixels : public ::testing::Test {
 
 TEST_F(LabelPixels, ANewCaptionIsDrawnAndTheOldOneComesBackAsItWas) {
     const QImage uno = Box();
-    form.Label1.SetCaption("Unouno");
-    support::Pump(20);
+    ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form.Label1),
+                                      [&] { form.Label1.SetCaption("Unouno"); }));
     const QImage longer = Box();
     EXPECT_NE(longer, uno);
     EXPECT_GT(support::CountNot(longer, Grey), support::CountNot(uno, Grey));
-    form.Label1.SetCaption("Uno");
-    support::Pump(20);
+    ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form.Label1),
+                                      [&] { form.Label1.SetCaption("Uno"); }));
     EXPECT_EQ(Box(), uno);
 }
 
@@ -48,8 +48,9 @@ TEST_F(LabelPixels, TheSurfaceDrawnUnderATransparentLabelShowsThroughIt) {
     const QImage before = Box();
     // A red band across the label's lower part, below the text and above the border.
     form.Surface().SetDrawWidth(4);
-    form.Surface().DrawLine(450, 450 + 32 * 15, 2700, 450 + 32 * 15, plat::Colour{255, 0, 0});
-    support::Pump(20);
+    ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form.Label1), [&] {
+        form.Surface().DrawLine(450, 450 + 32 * 15, 2700, 450 + 32 * 15, plat::Colour{255, 0, 0});
+    })) << "the label is painted again over the new band";
     const QImage after = Box();
     EXPECT_GT(support::CountIs(after, QColor(255, 0, 0)), 100);
     // The text is the same: above the band nothing changed.

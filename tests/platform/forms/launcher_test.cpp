@@ -3,12 +3,11 @@
 // detached and directly; a missing one fails.
 #include "platform/qt/qt_services.h"
 #include "platform/runtime/failure.h"
+#include "tests/support/eventually.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,11 +30,8 @@ TEST(QtLauncher, StartsAProgramFoundOnPathByItsExeName) {
 
     plat::QtLauncher launcher;
     EXPECT_GT(launcher.StartProgram("PROVAAVVIO.EXE"), 0);
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(mark) && waited.elapsed() < 5000)
-        QThread::msleep(20);
-    EXPECT_TRUE(QFile::exists(mark));
+    EXPECT_TRUE(support::Eventually([&] { return QFile::exists(mark); }))
+        << "the program did not run";
 
     try {
         launcher.StartProgram("NONESISTE.EXE");

@@ -77,8 +77,7 @@ class LinePixels : public ::testing::TestWithParam<int> {
         // Hidden from the start, so that what lies under them is painted once, as it is.
         for (plat::Line& line : form.Lines)
             line.SetVisible(false);
-        form.Show();
-        support::Pump(50);
+        ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form), [&] { form.Show(); }));
         under = WindowPixels(form);
     }
     // What the window shows with a line drawn by Qt's painter over what lies under it.
@@ -102,11 +101,12 @@ TEST_P(LinePixels, AMovedLineShowsThePaintersPixelsAndLeavesNoTrail) {
     plat::Line& line = form.Lines[GetParam()];
     line.SetVisible(true);
     for (const Ends& e : Cases) {
-        line.SetX1(e.x1);
-        line.SetY1(e.y1);
-        line.SetX2(e.x2);
-        line.SetY2(e.y2);
-        support::Pump(20);
+        ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(line), [&] {
+            line.SetX1(e.x1);
+            line.SetY1(e.y1);
+            line.SetX2(e.x2);
+            line.SetY2(e.y2);
+        })) << "the moved line is painted";
         EXPECT_EQ(WindowPixels(form), Drawn(e, widths[GetParam()]))
             << "width " << widths[GetParam()] << ": " << e.x1 << "," << e.y1 << " to " << e.x2
             << "," << e.y2;

@@ -45,8 +45,9 @@ class RatioChange : public ::testing::Test {
 
         support::WidgetOf(form).windowHandle()->setScreen(due);
         support::WidgetOf(form).move(due->geometry().topLeft() + QPoint(20, 20));
-        support::Pump(30);
-        ASSERT_EQ(support::WidgetOf(form).devicePixelRatioF(), 2.0);
+        ASSERT_TRUE(support::PumpUntil([&] {
+            return support::WidgetOf(form).devicePixelRatioF() == 2.0;
+        })) << "the form never took the second screen's ratio";
     }
 
     support::TestServices svc;
