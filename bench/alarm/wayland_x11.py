@@ -82,18 +82,6 @@ def stop(proc):
             proc.wait()
 
 
-def cached_tools(build):
-    """The build's MEASUREMENT_TOOLS cache variable, or None."""
-    try:
-        with open(os.path.join(build, "CMakeCache.txt")) as cache:
-            for line in cache:
-                if line.startswith("MEASUREMENT_TOOLS:PATH="):
-                    return line.split("=", 1)[1].strip() or None
-    except OSError:
-        pass
-    return None
-
-
 class Series:
     """One measured run of the program on X11 or on Wayland, as its methods are called."""
 
@@ -233,7 +221,11 @@ def main():
                     " sides, with the build's libwhole_copies.so preloaded")
     ap.add_argument("--json", help="write every run here too")
     args = ap.parse_args()
-    tools = args.tools or cached_tools(args.build)
+    tools = args.tools
+    if not tools:
+        sys.path.insert(0, os.path.join(HERE, ".."))
+        import table  # noqa: E402
+        tools = table.cached_tools(args.build)
     if not tools:
         raise SystemExit("the measurement tools' folder is needed: --tools DIR, or once: "
                          "cmake -DMEASUREMENT_TOOLS=DIR " + args.build)
