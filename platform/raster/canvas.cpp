@@ -119,7 +119,7 @@ void Canvas::Show(const Pixels& window, const Rect& rect, Point offset, std::uin
                 if (drawn)
                     ShowRow(out, in, end - x, back);
                 else
-                    std::fill_n(out, end - x, back);
+                    FillRow(out, end - x, back);
             }
             x = end;
         }

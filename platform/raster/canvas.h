@@ -123,6 +123,17 @@ inline void ShowRow(std::uint32_t* __restrict to, const std::uint32_t* __restric
     for (int x = 0; x < n; ++x)
         to[x] = Shown(from[x], back);
 }
+// A row in one colour, in blocks of 32 pixels: the compiler stores a block in a few wide
+// stores, where a plain loop costs a store of four pixels and its loop's count and jump,
+// which a first frame pays for every pixel of the screen.
+inline void FillRow(std::uint32_t* to, int n, std::uint32_t pixel) {
+    int x = 0;
+    for (; x + 32 <= n; x += 32)
+        for (int k = 0; k < 32; ++k)
+            to[x + k] = pixel;
+    for (; x < n; ++x)
+        to[x] = pixel;
+}
 // The back colour into the unwritten pixels of a row of the surface.
 inline void ShowInPlace(std::uint32_t* row, int n, std::uint32_t back) {
     for (int x = 0; x < n; ++x)

@@ -4,6 +4,7 @@
 #include "buffer.h"
 #include "platform/raster/canvas.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -223,6 +224,19 @@ TEST_F(CanvasTest, TheWindowShowsUnwrittenPixelsInTheBackColourWhateverTheWaySho
             for (int x = 0; x < 200; ++x)
                 ASSERT_EQ(window.At(x + offset.x, y + offset.y), whole.At(x, y)) << x << "," << y;
         EXPECT_EQ(window.At(5, 5), 0x12345678u) << "outside what was shown";
+    }
+}
+
+// Rows filled in blocks and what is left over: each fills its own pixels and not one more.
+TEST(FillRowTest, FillsExactlyTheRowWhateverItsLengthAgainstTheBlocks) {
+    for (const int n : {0, 1, 7, 31, 32, 33, 63, 64, 65, 100}) {
+        SCOPED_TRACE(n);
+        std::vector<std::uint32_t> row(n + 40, 0x12345678);
+        plat::raster::FillRow(row.data() + 3, n, Red);
+        EXPECT_EQ(std::count(row.begin(), row.end(), Red), n);
+        EXPECT_EQ(std::count(row.begin() + 3, row.begin() + 3 + n, Red), n);
+        EXPECT_EQ(row[2], 0x12345678u) << "before the row";
+        EXPECT_EQ(row[3 + n], 0x12345678u) << "after the row";
     }
 }
 
