@@ -18,15 +18,24 @@ const QLineEdit& Edit(const TextBox& box) {
     return static_cast<const QLineEdit&>(detail::WidgetAccess::Of(box));
 }
 
+// A line edit lays its empty text out as it is made, in the program's font and then in the
+// font it takes from its parent. Made apart from the form and given its own font before it
+// joins it, it loads no face for the form's font, which a box of another font never shows.
+QLineEdit* NewLineEdit(Form& form, const QFont& font) {
+    auto* edit = new QLineEdit;
+    edit->setFont(font);
+    edit->setParent(&detail::WidgetAccess::Of(form));
+    return edit;
+}
+
 } // namespace
 
 TextBox::TextBox(Form& form, TextBoxLayout layout)
-    : Control(form, Native(new QLineEdit(&detail::WidgetAccess::Of(form))), layout.place, true,
-              {.tabIndex = layout.tabIndex}),
+    : Control(form, Native(NewLineEdit(form, MakeFont(layout.font.value_or(form.Font())))),
+              layout.place, true, {.tabIndex = layout.tabIndex}),
       layout_(std::move(layout)) {
     // A text too long for the box keeps the box's font and scrolls, as typing goes on.
     QLineEdit& e = Edit(*this);
-    e.setFont(MakeFont(layout_.font.value_or(form.Font())));
     e.setAlignment(ToQtAlignment(layout_.alignment) | Qt::AlignVCenter);
     if (!layout_.toolTip.empty())
         e.setToolTip(QString::fromStdString(layout_.toolTip));
