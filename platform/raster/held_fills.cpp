@@ -19,8 +19,10 @@ void HeldFills::Look(std::size_t index, const FillQueue::Fill& fill) {
     if (index >= seen_.size())
         seen_.resize(index + 1);
     Seen& seen = seen_[index];
-    if (seen.shape != fill.shape || seen.origin != fill.origin || seen.pixel != fill.pixel ||
-        seen.blank != fill.blank) {
+    // A fill's visible pixels are made anew for a new batch, often in the memory of the
+    // shape before: the same address with another number of bands is another shape.
+    if (seen.shape != fill.shape || seen.bands.size() != fill.shape->bands.size() ||
+        seen.origin != fill.origin || seen.pixel != fill.pixel || seen.blank != fill.blank) {
         seen.shape = fill.shape;
         seen.origin = fill.origin;
         seen.pixel = fill.pixel;

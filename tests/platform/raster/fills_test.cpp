@@ -103,4 +103,30 @@ TEST(HeldFillsTest, ABandSeenToHoldHoldsUntilAWriteReachesItsTiles) {
     EXPECT_FALSE(held.Holds(0, box(0)));
 }
 
+// A new batch makes the fills' visible pixels anew, and a new shape may take the memory of
+// the one before: a shape at the same address with more bands is looked at afresh, each
+// band unseen until seen to hold.
+TEST(HeldFillsTest, AShapeMadeAnewWhereTheOneBeforeStoodIsLookedAtAfresh) {
+    Shape shape = Bar(0, 4, 10);
+    ASSERT_EQ(shape.bands.size(), 1u);
+    FillQueue queue;
+    queue.Add(shape, {20, 20}, 0xFFFF0000, 0xFFFF0000);
+    HeldFills held({200, 200});
+    held.Look(0, queue.Fills()[0]);
+    held.SeenToHold(0);
+    held.ForgetAll();
+
+    shape = Bar(0, 4, 90); // at the same address, the fill's shape still
+    ASSERT_EQ(shape.bands.size(), 6u);
+    const auto box = [&](std::size_t b) { return shape.bands[b].bounds.Translated({20, 20}); };
+    held.Look(0, queue.Fills()[0]);
+    for (std::size_t b = 0; b < shape.bands.size(); ++b) {
+        EXPECT_FALSE(held.Holds(b, box(b))) << "band " << b << " never seen";
+        held.SeenToHold(b);
+    }
+    held.Look(0, queue.Fills()[0]);
+    for (std::size_t b = 0; b < shape.bands.size(); ++b)
+        EXPECT_TRUE(held.Holds(b, box(b))) << "band " << b;
+}
+
 } // namespace
