@@ -35,8 +35,8 @@ PARTS = [
     ("  the labels", ["(anonymous namespace)::ClickableLabel::paintEvent(QPaintEvent*)",
                       "plat::(anonymous namespace)::ClickableLabel::paintEvent(QPaintEvent*)"]),
     ("  fitting captions", ["plat::CaptionFits::Fit(QString const&, QFont const&, QSize const&)"]),
-    ("  the lines", ["plat::(anonymous namespace)::LineWidget::paintEvent(QPaintEvent*)"]),
-    ("  the shapes", ["plat::(anonymous namespace)::ShapeWidget::paintEvent(QPaintEvent*)"]),
+    ("  the lines and shapes", ["plat::GraphicWidget::paintEvent(QPaintEvent*)",
+                                "plat::(anonymous namespace)::LineWidget::paintEvent(QPaintEvent*)"]),
     ("  the form's surface", ["plat::FormWidget::paintEvent(QPaintEvent*)"]),
     ("  sending to the X server", ["QWidgetRepaintManager::flush()"]),
 ]

@@ -60,6 +60,8 @@ class Control {
             ControlOrder order = {});
     void SetPlace(const Place& place);
     virtual void PlaceChanged();
+    // Shows or hides the widget as visible_ says.
+    virtual void VisibleChanged();
     Form& form_;
     std::unique_ptr<NativeWidget> widget_;
     Place place_;

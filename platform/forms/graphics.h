@@ -20,6 +20,9 @@ class Line : public Control {
     void SetY2(float v);
     void Reset() override;
 
+  protected:
+    void VisibleChanged() override;
+
   private:
     void Fit();
     LineLayout layout_;
@@ -31,6 +34,10 @@ class Shape : public Control {
   public:
     Shape(Form& form, ShapeLayout layout);
     void Reset() override;
+
+  protected:
+    void PlaceChanged() override;
+    void VisibleChanged() override;
 
   private:
     ShapeLayout layout_;

@@ -38,7 +38,11 @@ void Control::SetTop(float v) {
 
 void Control::SetVisible(bool visible) {
     visible_ = visible;
-    widget_->widget->setVisible(visible);
+    VisibleChanged();
+}
+
+void Control::VisibleChanged() {
+    widget_->widget->setVisible(visible_);
 }
 
 void Control::SetAccessibleName(const std::string& name) {

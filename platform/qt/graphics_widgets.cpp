@@ -2,14 +2,13 @@
 #include "platform/forms/form.h"
 #include "platform/forms/graphics.h"
 #include "platform/forms/units.h"
+#include "platform/qt/graphic_widget.h"
 #include "platform/qt/widget_access.h"
 #include "platform/qt/widget_looks.h"
 #include "platform/qt_surface/raster_types.h"
 #include "platform/qt_surface/rasteriser.h"
 #include "platform/qt_surface/repeated_painting.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -25,46 +24,43 @@ namespace plat {
 
 namespace {
 
-// A window-less control drawn above the surface; clicks pass through to the form.
-class GraphicWidget : public QWidget {
-  public:
-    explicit GraphicWidget(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-    // Where on the widget the graphic lies.
-    virtual QRect Bounds() const { return rect(); }
-};
-
-// A shape, drawn by its control.
+// A shape, drawn by its control, within its place (the form's pixels).
 class ShapeWidget : public GraphicWidget {
   public:
-    ShapeWidget(QWidget* parent, std::function<void(QPainter&)> paint)
-        : GraphicWidget(parent), paint_(std::move(paint)) {}
+    ShapeWidget(QWidget* form, std::function<void(QPainter&, const QRect&)> paint)
+        : GraphicWidget(form), paint_(std::move(paint)) {}
+    QRect Bounds() const override { return place_; }
+    void Place(const QRect& place) {
+        if (place == place_)
+            return;
+        Repaint(QRegion(place_) + place);
+        place_ = place;
+        over_.Forget();
+    }
 
   protected:
     // The hub of a clock lies under its hands, and is painted again wherever they pass
     // over it: its antialiased outline costs Qt's painter tens of thousands of
     // instructions, copying what it made of the same pixels a few hundred.
-    void paintEvent(QPaintEvent* event) override {
-        QPainter p(this);
-        over_.Paint(p, rect(), event->region(), [&] { paint_(p); });
+    void Paint(QPainter& p, const QRegion& painted) override {
+        over_.Paint(p, place_, painted, [&] {
+            p.save();
+            paint_(p, place_);
+            p.restore();
+        });
     }
 
   private:
-    std::function<void(QPainter&)> paint_;
+    std::function<void(QPainter&, const QRect&)> paint_;
+    QRect place_;
     RepeatedPainting over_;
 };
 
-// A line's widget takes the whole of its parent, so that moving the line never moves the
-// widget, which would repaint its old and new rectangles whole: what the line covered and
-// what it covers now are painted again, and nothing else.
+// A line's bounds follow it on the whole of its form, so that moving it repaints what it
+// covered and what it covers now, and nothing else.
 class LineWidget : public GraphicWidget {
   public:
-    LineWidget(QWidget* parent, const LineLayout& line) : GraphicWidget(parent), line_(line) {
-        parent->installEventFilter(this);
-        setGeometry(parent->rect());
-    }
+    LineWidget(QWidget* form, const LineLayout& line) : GraphicWidget(form), line_(line) {}
     QRect Bounds() const override { return cover_.boundingRect(); }
     // The line has moved, and lies within `cover` now. A handler sets its ends one by one:
     // where it stood between them is never shown, so the repainting waits until the
@@ -80,23 +76,17 @@ class LineWidget : public GraphicWidget {
     bool event(QEvent* event) override {
         if (event->type() != MovedEvent())
             return GraphicWidget::event(event);
-        Repaint();
+        Settle();
         return true;
     }
-    void paintEvent(QPaintEvent* event) override {
-        Repaint();
-        if (!event->region().intersects(cover_))
+    void BeforePainting() override { Settle(); }
+    void Paint(QPainter& p, const QRegion& painted) override {
+        if (SetPixels(p, painted))
             return;
-        QPainter p(this);
-        if (SetPixels(p, event->region()))
-            return;
+        p.save();
         p.setPen(Pen());
         p.drawLine(From(), To());
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parentWidget() && event->type() == QEvent::Resize)
-            setGeometry(parentWidget()->rect());
-        return false;
+        p.restore();
     }
 
   private:
@@ -105,11 +95,11 @@ class LineWidget : public GraphicWidget {
         return type;
     }
     // What the line covered and what it covers now are painted again.
-    void Repaint() {
+    void Settle() {
         if (!waiting_)
             return;
         waiting_ = false;
-        update(cover_ + moved_);
+        Repaint(cover_ + moved_);
         cover_ = moved_;
         pixels_.reset();
     }
@@ -150,30 +140,6 @@ class LineWidget : public GraphicWidget {
     raster::LinePixelCache pixelsMade_{RasteriseLine};
     std::shared_ptr<const raster::LinePixels> pixels_; // null until painted where it stands now
 };
-
-// Screen readers see a line or a shape as a graphic, named by what it shows, where it
-// shows it.
-class AccessibleGraphic : public QAccessibleWidget {
-  public:
-    explicit AccessibleGraphic(GraphicWidget* graphic)
-        : QAccessibleWidget(graphic, QAccessible::Graphic) {}
-    QRect rect() const override {
-        const auto* graphic = static_cast<const GraphicWidget*>(widget());
-        const QRect bounds = graphic->Bounds();
-        return QRect(graphic->mapToGlobal(bounds.topLeft()), bounds.size());
-    }
-};
-
-QAccessibleInterface* GraphicFactory(const QString&, QObject* object) {
-    if (auto* w = dynamic_cast<GraphicWidget*>(object))
-        return new AccessibleGraphic(w);
-    return nullptr;
-}
-
-void InstallGraphicFactory() {
-    static const bool installed = (QAccessible::installFactory(GraphicFactory), true);
-    (void)installed;
-}
 
 // A line's cover is cut into bands of this many rows.
 constexpr int BandRows = 16;
@@ -264,22 +230,21 @@ void Line::Reset() {
 Shape::Shape(Form& form, ShapeLayout layout)
     : Control(form,
               (InstallGraphicFactory(),
-               Native(new ShapeWidget(
-                   &detail::WidgetAccess::Of(form),
-                   [this](QPainter& p) {
-                       p.setRenderHint(QPainter::Antialiasing);
-                       p.setPen(QPen(ToQColor(layout_.borderColor), 1));
-                       if (layout_.solidFill)
-                           p.setBrush(ToQColor(layout_.fillColor));
-                       const QRectF r =
-                           QRectF(widget_->widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-                       const bool round =
-                           layout_.shape == ShapeKind::Circle || layout_.shape == ShapeKind::Oval;
-                       if (round)
-                           p.drawEllipse(r);
-                       else
-                           p.drawRect(r);
-                   }))),
+               Native(new ShapeWidget(&detail::WidgetAccess::Of(form),
+                                      [this](QPainter& p, const QRect& place) {
+                                          p.setRenderHint(QPainter::Antialiasing);
+                                          p.setPen(QPen(ToQColor(layout_.borderColor), 1));
+                                          if (layout_.solidFill)
+                                              p.setBrush(ToQColor(layout_.fillColor));
+                                          const QRectF r =
+                                              QRectF(place).adjusted(0.5, 0.5, -0.5, -0.5);
+                                          const bool round = layout_.shape == ShapeKind::Circle ||
+                                                             layout_.shape == ShapeKind::Oval;
+                                          if (round)
+                                              p.drawEllipse(r);
+                                          else
+                                              p.drawRect(r);
+                                      }))),
               layout.place, false),
       layout_(std::move(layout)) {
     Reset();
@@ -287,6 +252,22 @@ Shape::Shape(Form& form, ShapeLayout layout)
 
 void Shape::Reset() {
     SetPlace(layout_.place);
+}
+
+// The shape's widget may paint others of its run: it stays where it is, and the shape is
+// painted at its place.
+void Shape::PlaceChanged() {
+    static_cast<ShapeWidget&>(*widget_->widget)
+        .Place(QRect(TwipsToWholePixels(place_.left), TwipsToWholePixels(place_.top),
+                     TwipsToWholePixels(place_.width), TwipsToWholePixels(place_.height)));
+}
+
+void Shape::VisibleChanged() {
+    static_cast<GraphicWidget&>(*widget_->widget).SetShown(visible_);
+}
+
+void Line::VisibleChanged() {
+    static_cast<GraphicWidget&>(*widget_->widget).SetShown(visible_);
 }
 
 } // namespace plat

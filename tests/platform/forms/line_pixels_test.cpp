@@ -101,7 +101,8 @@ TEST_P(LinePixels, AMovedLineShowsThePaintersPixelsAndLeavesNoTrail) {
     plat::Line& line = form.Lines[GetParam()];
     line.SetVisible(true);
     for (const Ends& e : Cases) {
-        ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(line), [&] {
+        // The line is painted with the form, which paints what lies under it.
+        ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form), [&] {
             line.SetX1(e.x1);
             line.SetY1(e.y1);
             line.SetX2(e.x2);
