@@ -117,3 +117,39 @@ TEST_P(LinePixels, AMovedLineShowsThePaintersPixelsAndLeavesNoTrail) {
 INSTANTIATE_TEST_SUITE_P(EachWidth, LinePixels, ::testing::Range(0, 4));
 
 } // namespace
+
+// The hub and the lines above it are painted together: hiding the hub alone takes away its
+// pixels and leaves the line's, and showing it again puts back what the window showed.
+TEST(GraphicRun, AGraphicHiddenAloneLeavesTheOthersShown) {
+    support::TestServices svc;
+    LineForm form{svc.services};
+    for (plat::Line& line : form.Lines)
+        line.SetVisible(false);
+    form.Hub.SetVisible(false);
+    ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form), [&] { form.Show(); }));
+    const QImage bare = WindowPixels(form);
+    plat::Line& line = form.Lines[3];
+    ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form), [&] {
+        form.Hub.SetVisible(true);
+        line.SetVisible(true);
+        line.SetX1(3000);
+        line.SetY1(1000);
+        line.SetX2(3000);
+        line.SetY2(3500);
+    }));
+    const QImage both = WindowPixels(form);
+    ASSERT_NE(both.pixelColor(200, 148), bare.pixelColor(200, 148)) << "the hub is shown";
+    ASSERT_TRUE(
+        support::PaintedAfter(support::WidgetOf(form), [&] { form.Hub.SetVisible(false); }));
+    QImage expected = bare;
+    {
+        QPainter p(&expected);
+        QPen pen(Red, 5);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(200, 1000.0 / 15), QPointF(200, 3500.0 / 15));
+    }
+    EXPECT_EQ(WindowPixels(form), expected) << "the line alone, over what lies under the hub";
+    ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form), [&] { form.Hub.SetVisible(true); }));
+    EXPECT_EQ(WindowPixels(form), both);
+}
