@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/raster/held_fills.h"
 
+#include <new>
+
 namespace plat::raster {
 
 HeldFills::HeldFills(Size imageSize)
     : columns_(static_cast<std::size_t>((imageSize.width + TileSize - 1) / TileSize)),
-      written_(columns_ * static_cast<std::size_t>((imageSize.height + TileSize - 1) / TileSize),
-               0) {}
+      written_(static_cast<std::uint64_t*>(std::calloc(
+          columns_ * static_cast<std::size_t>((imageSize.height + TileSize - 1) / TileSize),
+          sizeof(std::uint64_t)))) {
+    if (!written_)
+        throw std::bad_alloc();
+}
 
 void HeldFills::Written(const Rect& rect) {
     ++stamp_;
@@ -34,8 +40,8 @@ void HeldFills::Look(std::size_t index, const FillQueue::Fill& fill) {
 
 bool HeldFills::Untouched(const Rect& box, std::uint64_t since) const {
     const std::size_t left = Tile(box.Left()), right = Tile(box.Right());
-    const std::uint64_t* row = written_.data() + Tile(box.Top()) * columns_;
-    const std::uint64_t* const end = written_.data() + (Tile(box.Bottom()) + 1) * columns_;
+    const std::uint64_t* row = written_.get() + Tile(box.Top()) * columns_;
+    const std::uint64_t* const end = written_.get() + (Tile(box.Bottom()) + 1) * columns_;
     for (; row != end; row += columns_) {
         // Compared without a branch per tile: a band reaches a few tiles across.
         bool newer = false;

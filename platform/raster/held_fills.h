@@ -4,6 +4,8 @@
 #include "platform/raster/fill_queue.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace plat::raster {
@@ -20,7 +22,7 @@ class HeldFills {
     void Written(const Rect& rect);
     // Pixels [first, end) of row y, inside the image, are written.
     void WrittenRow(int y, int first, int end) {
-        std::uint64_t* row = written_.data() + Tile(y) * columns_;
+        std::uint64_t* row = written_.get() + Tile(y) * columns_;
         for (std::size_t x = Tile(first), last = Tile(end - 1); x <= last; ++x)
             row[x] = stamp_;
     }
@@ -52,9 +54,15 @@ class HeldFills {
         std::uint32_t pixel = 0, blank = 0;
         std::vector<std::uint64_t> bands; // when each was seen to hold, or 0
     };
+    struct Free {
+        void operator()(std::uint64_t* p) const { std::free(p); }
+    };
     std::size_t columns_;
-    std::vector<std::uint64_t> written_; // per tile, the stamp of its last write
-    std::vector<Seen> seen_;             // per place in a batch
+    // Per tile, the stamp of its last write (0 before any). Asked for zeroed, as the system
+    // hands out untouched memory: the tiles of a screen that nothing draws on, most of a
+    // full-screen window's, take none.
+    std::unique_ptr<std::uint64_t[], Free> written_;
+    std::vector<Seen> seen_; // per place in a batch
     Seen* looked_ = nullptr;
     std::uint64_t stamp_ = 1;
     std::uint64_t validFrom_ = 1; // what was seen before it no longer counts
