@@ -8,6 +8,7 @@
 #include "platform/qt_surface/raster_types.h"
 #include "platform/qt_surface/rasteriser.h"
 #include "platform/qt_surface/repeated_painting.h"
+#include "platform/raster/line_cover.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -61,15 +62,18 @@ class ShapeWidget : public GraphicWidget {
 class LineWidget : public GraphicWidget {
   public:
     LineWidget(QWidget* form, const LineLayout& line) : GraphicWidget(form), line_(line) {}
-    QRect Bounds() const override { return cover_.boundingRect(); }
-    // The line has moved, and lies within `cover` now. A handler sets its ends one by one:
-    // where it stood between them is never shown, so the repainting waits until the
-    // handler is done, just before the painting.
-    void Moved(const QRegion& cover) {
-        moved_ = cover;
+    QRect Bounds() const override { return bounds_; }
+    // The line has moved: returns the rectangle around what it covers now. A handler sets
+    // its ends one by one: where it stood between them is never shown, so the repainting
+    // waits until the handler is done, just before the painting.
+    QRect Moved() {
+        raster::LineCover(TwipsToPixels(line_.x1), TwipsToPixels(line_.y1), TwipsToPixels(line_.x2),
+                          TwipsToPixels(line_.y2), line_.borderWidth, moved_);
+        movedBounds_ = ToQt(raster::BoundsOf(moved_));
         if (!waiting_)
             QCoreApplication::postEvent(this, new QEvent(MovedEvent()));
         waiting_ = true;
+        return movedBounds_;
     }
 
   protected:
@@ -94,13 +98,21 @@ class LineWidget : public GraphicWidget {
         static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
         return type;
     }
-    // What the line covered and what it covers now are painted again.
+    // What the line covered and what it covers now are painted again: the two covers'
+    // bands joined as a region keeps them, instead of one region merged into the other.
     void Settle() {
         if (!waiting_)
             return;
         waiting_ = false;
-        Repaint(cover_ + moved_);
-        cover_ = moved_;
+        raster::JoinCovers(cover_, moved_, joined_);
+        rects_.clear();
+        for (const raster::Rect& r : joined_)
+            rects_.push_back(ToQt(r));
+        QRegion repainted;
+        repainted.setRects(rects_.data(), static_cast<int>(rects_.size()));
+        Repaint(repainted);
+        std::swap(cover_, moved_);
+        bounds_ = movedBounds_;
         pixels_.reset();
     }
     QPointF From() const { return {TwipsToPixels(line_.x1), TwipsToPixels(line_.y1)}; }
@@ -126,55 +138,23 @@ class LineWidget : public GraphicWidget {
         const quint32 pixel = ToQColor(line_.borderColor).rgb();
         // The line's pixels lie inside its cover: each painted rectangle sets those within
         // it, without the region the painting shares with the cover worked out first.
-        const QRect bounds = cover_.boundingRect();
         for (const QRect& r : painted)
-            if (r.intersects(bounds))
-                pixels_->Fill(pixels, ToRaster(offset), ToRaster(r & bounds), pixel);
+            if (r.intersects(bounds_))
+                pixels_->Fill(pixels, ToRaster(offset), ToRaster(r & bounds_), pixel);
         return true;
     }
 
     const LineLayout& line_;
-    QRegion cover_;
-    QRegion moved_;        // the cover where it was last moved to
-    bool waiting_ = false; // for its repainting
+    std::vector<raster::Rect> cover_; // as painted, and the rectangle around it
+    QRect bounds_;
+    std::vector<raster::Rect> moved_; // where it was last moved to
+    QRect movedBounds_;
+    bool waiting_ = false;             // for its repainting
+    std::vector<raster::Rect> joined_; // both, as the repainting takes them, kept for their
+    std::vector<QRect> rects_;         // capacity
     raster::LinePixelCache pixelsMade_{RasteriseLine};
     std::shared_ptr<const raster::LinePixels> pixels_; // null until painted where it stands now
 };
-
-// A line's cover is cut into bands of this many rows.
-constexpr int BandRows = 16;
-
-// The pixels that a line `width` pixels wide from (x1, y1) to (x2, y2) (twips) may touch,
-// in bands of rows: in each, from the leftmost to the rightmost pixel within the pen's
-// reach of the part of the line that passes near those rows. Within the line's bounding
-// rectangle, as a moved line repainted before; a hand slanting across the dial covers half
-// of it, one along a row or a column a few rows or columns.
-QRegion LineCover(const LineLayout& line) {
-    const float margin = static_cast<float>(line.borderWidth / 2 + 1);
-    const float x1 = TwipsToPixels(line.x1), y1 = TwipsToPixels(line.y1);
-    const float x2 = TwipsToPixels(line.x2), y2 = TwipsToPixels(line.y2);
-    const int top = static_cast<int>(std::floor(std::min(y1, y2) - margin));
-    const int bottom = static_cast<int>(std::ceil(std::max(y1, y2) + margin));
-    std::vector<QRect> bands;
-    for (int row = top; row <= bottom; row += BandRows) {
-        const int last = std::min(row + BandRows - 1, bottom);
-        // The part of the line from which the pen reaches these rows.
-        float t0 = 0, t1 = 1;
-        if (y1 != y2) {
-            const float ta = (static_cast<float>(row) - 1 - margin - y1) / (y2 - y1);
-            const float tb = (static_cast<float>(last) + 1 + margin - y1) / (y2 - y1);
-            t0 = std::max(0.0f, std::min(ta, tb));
-            t1 = std::min(1.0f, std::max(ta, tb));
-        }
-        const float xa = x1 + (x2 - x1) * t0, xb = x1 + (x2 - x1) * t1;
-        bands.emplace_back(QPoint(static_cast<int>(std::floor(std::min(xa, xb) - margin)), row),
-                           QPoint(static_cast<int>(std::ceil(std::max(xa, xb) + margin)), last));
-    }
-    // One rectangle to a band, the bands apart and from the top down: a region as it is.
-    QRegion cover;
-    cover.setRects(bands.data(), static_cast<int>(bands.size()));
-    return cover;
-}
 
 } // namespace
 
@@ -188,11 +168,9 @@ Line::Line(Form& form, LineLayout layout)
 }
 
 void Line::Fit() {
-    const QRegion cover = LineCover(line_);
-    const QRect bounds = cover.boundingRect();
+    const QRect bounds = static_cast<LineWidget&>(*widget_->widget).Moved();
     place_ = Place{PixelsToTwips(bounds.x()), PixelsToTwips(bounds.y()),
                    PixelsToTwips(bounds.width()), PixelsToTwips(bounds.height())};
-    static_cast<LineWidget&>(*widget_->widget).Moved(cover);
 }
 
 // An end set where it already is changes nothing and repaints nothing: the hands are set
