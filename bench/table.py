@@ -19,13 +19,15 @@ server (Xvfb 1920x1080, or weston headless for the Wayland figures) on CPU SERVE
 of the suite run without the right to set the clock and with no bus or sound server to
 reach. As the screen grows (800x600 and 3840x2160) each round takes the first frames of
 the full-screen programs and of the minimal window, and the resident memory of the
-programs and of the plain-Qt-way clock (memory_growth.py).
+programs and of the plain-Qt-way clock (memory_growth.py). The Wayland figures are series
+of their own (alarm/wayland_x11.py): each runs the program on Xvfb and right after it on
+weston, the order turning from one series of it to the next, and gives its own ratio.
 Instructions come from callgrind, once per program after the rounds (they are deterministic),
 J runs at a time: per tick (velmo/callgrind_tick.py; velmo after its first minute and in
 it, xclock, dravino at each screen size, the plain-Qt-way clock) and to the first frame
 (first_frame_cost.py).
 --only runs some of the jobs, still interleaved: groups (second, frame, memory, onems,
-wayland, growth) or jobs such as x11:dravino, frame:velmo@3840x2160, cg:xclock; the other
+wayland, growth) or jobs such as x11:dravino, pair:pandeo, frame:velmo@3840x2160, cg:xclock; the other
 figures read n/a. --replay prints again the table of a run that --json saved.
 """
 import argparse
@@ -38,7 +40,6 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 
@@ -46,9 +47,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no caches left in the source tree
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "velmo"))
+sys.path.insert(0, os.path.join(HERE, "alarm"))
 import callgrind_tick  # noqa: E402
 import first_frame_cost  # noqa: E402
 import memory_growth  # noqa: E402
+import wayland_x11  # noqa: E402
 from table_rows import Table, difference_list, median  # noqa: E402
 
 
@@ -105,7 +108,7 @@ def timed_jobs():
                    ("mem", GROWN[1], size)]
     jobs = [("x11", "velmo"), ("x11", "xclock"),
             ("x11", "dravino"), ("x11", "plain"), ("hog", "dravino"),
-            ("x11", "pandeo"), ("wl", "dravino"), ("wl", "pandeo")] + frames + [
+            ("x11", "pandeo"), ("pair", "dravino"), ("pair", "pandeo")] + frames + [
             ("x11", "minimal_full")]
     return [j if len(j) == 3 else j + (SCREEN,) for j in jobs] + growth
 
@@ -127,7 +130,7 @@ def groups():
                                                             "minimal_full")),
         "onems": pick(lambda k, n, s: k in ("x11", "hog", "cg") and n in ("dravino", "plain")
                       and s == SCREEN),
-        "wayland": pick(lambda k, n, s: k in ("wl", "x11") and n in ("dravino", "pandeo")),
+        "wayland": pick(lambda k, n, s: k == "pair"),
         "growth": pick(lambda k, n, s: (k in ("frame", "mem") and s != SCREEN)
                        or (k == "cg" and n == "dravino")),
     }
@@ -177,9 +180,8 @@ class Bench:
         self.args = args
         self.tools = os.path.abspath(args.tools)
         sys.path.insert(0, self.tools)
-        global xkit, steady_cost
+        global xkit
         import xkit  # noqa: F401
-        import steady_cost  # noqa: F401
         b = os.path.abspath(args.build)
         self.prog = {name: ["%s/%s/%s" % (b, folder, name)] for name, folder in PROGRAMS.items()}
         self.prog.update({
@@ -194,6 +196,7 @@ class Bench:
         self.cpu_prog, self.cpu_server = args.cpus.split(",")
         self.maps = {}
         self.displays = Displays()
+        self.pairs = collections.Counter()  # the series of each program on both sides so far
 
     def command(self, name, probed=False):
         program = self.probed.get(name, self.prog[name]) if probed else self.prog[name]
@@ -219,8 +222,8 @@ class Bench:
     def run_once(self, kind, name, size):
         if kind in ("x11", "hog"):
             return self.steady(name, hog=kind == "hog")
-        if kind == "wl":
-            return self.wayland(name)
+        if kind == "pair":
+            return self.pair(name)
         if kind == "frame":
             return self.first_frames(name, size)
         if kind == "mem":
@@ -263,43 +266,16 @@ class Bench:
         return median([r["content_ms"] for r in good])
 
     # ------------------------------------------------------------------ Wayland
-    def wayland(self, name):
-        """CPU of the program and of weston (headless) over T seconds after a warm-up."""
-        with tempfile.TemporaryDirectory() as runtime:
-            os.chmod(runtime, 0o700)
-            env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
-            env.pop("DISPLAY", None)
-            weston = subprocess.Popen(
-                ["taskset", "-c", self.cpu_server, "weston", "--backend=headless-backend.so",
-                 "--socket=tempo-bench", "--width=1920", "--height=1080",
-                 "--idle-time=0", "--use-pixman"],
-                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                start_new_session=True)
-            prog = None
-            try:
-                deadline = time.monotonic() + 10
-                while not os.path.exists(os.path.join(runtime, "tempo-bench")):
-                    if time.monotonic() > deadline or weston.poll() is not None:
-                        raise SystemExit("weston did not come up")
-                    time.sleep(0.05)
-                penv = dict(env, WAYLAND_DISPLAY="tempo-bench", QT_QPA_PLATFORM="wayland")
-                prog = subprocess.Popen(["taskset", "-c", self.cpu_prog] + self.command(name),
-                                        env=penv, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL, start_new_session=True)
-                time.sleep(3)
-                if prog.poll() is not None:
-                    raise SystemExit("%s ended on Wayland (rc=%s)" % (name, prog.returncode))
-                a, sa = steady_cost.tree_sample(prog.pid), xkit.cpu_sample(weston.pid)
-                t0 = time.monotonic()
-                time.sleep(self.args.T)
-                b, sb = steady_cost.tree_sample(prog.pid), xkit.cpu_sample(weston.pid)
-                secs = time.monotonic() - t0
-                return {"cmd": steady_cost.rates(a, b, secs),
-                        "server": steady_cost.rates(sa, sb, secs)}
-            finally:
-                if prog:
-                    xkit.stop_pid(prog)
-                xkit.stop_pid(weston)
+    def pair(self, name):
+        """The program on X11 and right after it on weston (headless), or the other way round
+        at every other series of it, so that each series' ratio compares runs taken side by
+        side: both sides the same command (dravino's probed build), pinned alike."""
+        series = wayland_x11.Series(self.command(name, probed=True), self.tools, self.args.cpus,
+                                    self.args.T)
+        x11_first = self.pairs[name] % 2 == 0
+        self.pairs[name] += 1
+        with self.displays.one() as display:
+            return series.pair(display, x11_first)
 
     # ------------------------------------------------------------------ callgrind
     def instructions(self, kind, name, size):
@@ -347,6 +323,24 @@ def ticks_per_s(run):
 
 def stalled(runs):
     return sum(1 for o in runs if stopped(o))
+
+
+def pair_stopped(pair):
+    return any(stopped(pair[side]) for side in ("x11", "wayland"))
+
+
+def pair_cpu(pairs, side, parts):
+    """Percent of a CPU, the parts (own, server) summed, of one side of each series; none
+    for a series whose ticks stopped on either side, which has nothing to set against."""
+    def cpu(run):
+        if any(not run.get(part) for part in parts):
+            return None  # the program or its server was gone before the end
+        return sum(run[part]["run_s"] for part in parts) * 100 / run["seconds"]
+    return [None if pair_stopped(p) else cpu(p[side]) for p in pairs]
+
+
+def pair_ticks(pair, side):
+    return None if pair_stopped(pair) else pair[side].get("ticks_per_s")
 
 
 def pixels(size):
@@ -436,15 +430,17 @@ def figures(results, cg, maps):
     t.add("plain-Qt-way clock ticks delivered per s, idle", "the limit, 1000",
           [ticks_per_s(o) for o in x("plain")], None)
 
-    t.section("native Wayland (weston headless, %s)" % shown(SCREEN))
+    t.section("native Wayland (weston headless, %s), each series on both sides" % shown(SCREEN))
     for n in ("dravino", "pandeo"):
-        # A round whose X11 ticks stopped has no X11 figure to set the Wayland one against.
-        wl, x11 = results[("wl", n, SCREEN)], [None if stopped(o) else o for o in x(n)]
-        own = lambda runs: [o and o["cmd"]["run_ms_per_s"] / 10 for o in runs]  # noqa: E731
-        both = lambda runs: [o and (o["cmd"]["run_ms_per_s"]  # noqa: E731
-                                    + o["server"]["run_ms_per_s"]) / 10 for o in runs]
-        t.add("%s own CPU, %%" % n, "the same on X11", own(wl), own(x11), "≤ 1.2×", le(1.2))
-        t.add("%s own + server CPU, %%" % n, "the same on X11", both(wl), both(x11))
+        pairs = results[("pair", n, SCREEN)]
+        t.add("%s own CPU, %%" % n, "the same on X11", pair_cpu(pairs, "wayland", ["own"]),
+              pair_cpu(pairs, "x11", ["own"]), "≤ 1.2×", le(1.2))
+        t.add("%s own + server CPU, %%" % n, "the same on X11",
+              pair_cpu(pairs, "wayland", ["own", "server"]),
+              pair_cpu(pairs, "x11", ["own", "server"]))
+    t.add("dravino ticks delivered per s on Wayland", "the same on X11",
+          [pair_ticks(p, "wayland") for p in results[("pair", "dravino", SCREEN)]],
+          [pair_ticks(p, "x11") for p in results[("pair", "dravino", SCREEN)]])
 
     t.section("as the screen grows, %s → %s" % (shown(SMALL), shown(LARGE)))
     t.add("dravino instructions per tick at %s, k" % shown(SMALL), "—", tick_k("dravino", SMALL))

@@ -4,7 +4,8 @@
 
 Usage: wayland_x11.py [--build DIR] [--tools DIR] [--series N] [-T S] [--warmup S]
                       [--cpus PROG,SERVER] [--renderer pixman|gl] [--copies]
-                      [--program dravino|lumaria] [--json FILE]
+                      [--program dravino|lumaria] [--json FILE] [--displays FIRST-LAST]
+                      [--socket NAME]
 
 Each series runs the probed build of the program (it prints its ticks per second) on Xvfb
 1920x1080 and right after it on weston (headless, 1920x1080), or the other way round in
@@ -21,8 +22,7 @@ texture and hands it back at once, as desktop compositors do. With --copies both
 with libwhole_copies.so preloaded, which counts the copies of a whole window buffer.
 
 DIR is the folder of the measurement tools (for xkit.py); by default the build's
-MEASUREMENT_TOOLS cache variable. table.py may call Series(...).x11() and .wayland() for one
-measured run each.
+MEASUREMENT_TOOLS cache variable. table.py measures its Wayland rows with Series(...).pair().
 """
 import argparse
 import json
@@ -83,43 +83,40 @@ def stop(proc):
 
 
 class Series:
-    """One measured run of the program on X11 or on Wayland, as its methods are called."""
+    """Measured runs of one command on X11 and on Wayland, as its methods are called.
 
-    def __init__(self, build, tools, cpus="13,14", T=10, warmup=3, renderer="pixman",
-                 copies=False, program="dravino"):
+    `command` is the confined command line (bus and sound addresses, no right to set the
+    clock); each run puts it on the program's CPU."""
+
+    def __init__(self, command, tools, cpus="13,14", T=10, warmup=3, renderer="pixman",
+                 preload=None, socket="tempo-bench"):
         self.cpu_prog, self.cpu_server = cpus.split(",")
-        self.T, self.warmup, self.renderer = T, warmup, renderer
-        b = os.path.abspath(build)
-        self.program = ["%s/bench/alarm/%s_sonda" % (b, program), "5"]
-        self.copies = "%s/bench/alarm/libwhole_copies.so" % b if copies else None
+        self.command, self.T, self.warmup, self.renderer = command, T, warmup, renderer
+        self.preload, self.socket = preload, socket
         sys.path.insert(0, os.path.abspath(tools))
         global xkit
         import xkit  # noqa: F401
 
-    def command(self):
-        return (["taskset", "-c", self.cpu_prog, "env"] + ["%s=%s" % kv for kv in QUIET_ENV.items()]
-                + NO_CLOCK_RIGHT + self.program)
-
     def measure(self, env, server_pid):
         """Starts the program in env, measures it and the server, ends it."""
-        if self.copies:
-            env = dict(env, LD_PRELOAD=self.copies)
+        if self.preload:
+            env = dict(env, LD_PRELOAD=self.preload)
         with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
-            prog = subprocess.Popen(self.command(), env=env, stdout=out, stderr=err,
-                                    start_new_session=True)
+            prog = subprocess.Popen(["taskset", "-c", self.cpu_prog] + self.command, env=env,
+                                    stdout=out, stderr=err, start_new_session=True)
             try:
                 time.sleep(self.warmup)
                 if prog.poll() is not None:
                     raise SystemExit("the program ended during the warm-up (rc=%s)" % prog.returncode)
                 # taskset, env and setpriv each run the next in the same process.
                 a, sa = thread_sample(prog.pid), thread_sample(server_pid)
-                if self.copies:
+                if self.preload:
                     os.kill(prog.pid, signal.SIGUSR1)
                 t0 = time.monotonic()
                 time.sleep(self.T)
                 b, sb = thread_sample(prog.pid), thread_sample(server_pid)
                 secs = time.monotonic() - t0
-                if self.copies:
+                if self.preload:
                     os.kill(prog.pid, signal.SIGUSR1)
                     time.sleep(0.2)
             finally:
@@ -128,17 +125,19 @@ class Series:
             probes = [line for line in out.read().splitlines() if line.startswith("PROBE")]
             err.seek(0)
             copies = [line for line in err.read().splitlines() if line.startswith("COPIES")]
-        ticks = float(probes[-1].split("ticks_per_s=")[1].split()[0]) if probes else None
-        run = {"seconds": secs, "ticks_per_s": ticks, "own": difference(a, b),
-               "server": difference(sa, sb)}
+        run = {"seconds": secs, "own": difference(a, b), "server": difference(sa, sb)}
+        if probes:
+            # A probe that last printed before it had counted its whole window says the
+            # ticks stopped early; the reader of the run decides what that means.
+            run["probe"] = {k: float(v) for k, v in
+                            (kv.split("=") for kv in probes[-1].split()[1:])}
+        run["ticks_per_s"] = run.get("probe", {}).get("ticks_per_s")
         if len(copies) >= 2:
             first, last = (dict(kv.split("=") for kv in c.split()[1:]) for c in copies[:2])
             run["copies"] = {k: float(last[k]) - float(first[k]) for k in first}
         return run
 
-    def x11(self):
-        display = next(":%d" % d for d in range(89, 79, -1)
-                       if not os.path.exists("/tmp/.X%d-lock" % d))
+    def x11(self, display):
         with xkit.Xvfb(display, "1920x1080x24") as x:
             os.sched_setaffinity(x.pid, {int(self.cpu_server)})
             return self.measure(dict(x.env, **QUIET_ENV), x.pid)
@@ -150,20 +149,33 @@ class Series:
             env.pop("DISPLAY", None)
             weston = subprocess.Popen(
                 ["taskset", "-c", self.cpu_server, "weston", "--backend=headless-backend.so",
-                 "--socket=tempo-bench", "--width=1920", "--height=1080", "--idle-time=0",
+                 "--socket=" + self.socket, "--width=1920", "--height=1080", "--idle-time=0",
                  "--use-" + self.renderer],
                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                 start_new_session=True)
             try:
                 deadline = time.monotonic() + 10
-                while not os.path.exists(os.path.join(runtime, "tempo-bench")):
+                while not os.path.exists(os.path.join(runtime, self.socket)):
                     if time.monotonic() > deadline or weston.poll() is not None:
                         raise SystemExit("weston did not come up")
                     time.sleep(0.05)
-                return self.measure(dict(env, WAYLAND_DISPLAY="tempo-bench",
+                return self.measure(dict(env, WAYLAND_DISPLAY=self.socket,
                                          QT_QPA_PLATFORM="wayland", **QUIET_ENV), weston.pid)
             finally:
                 stop(weston)
+
+    def pair(self, display, x11_first=True):
+        """One series: a run on each side, right one after the other, in the order given."""
+        runs = {}
+        for kind in ("x11", "wayland") if x11_first else ("wayland", "x11"):
+            runs[kind] = self.x11(display) if kind == "x11" else self.wayland()
+        return runs
+
+
+def confined(program):
+    """The program's command line with no bus or sound server to reach and no right to set
+    the clock."""
+    return ["env"] + ["%s=%s" % kv for kv in QUIET_ENV.items()] + NO_CLOCK_RIGHT + program
 
 
 def per_tick(run, side, key, scale=1.0):
@@ -220,6 +232,9 @@ def main():
                     help="count the copies of a whole window buffer (1 MiB or more) on both"
                     " sides, with the build's libwhole_copies.so preloaded")
     ap.add_argument("--json", help="write every run here too")
+    ap.add_argument("--displays", default="80-89",
+                    help="the X displays FIRST-LAST the X11 runs may take (the first free one)")
+    ap.add_argument("--socket", default="tempo-bench", help="the name of weston's socket")
     args = ap.parse_args()
     tools = args.tools
     if not tools:
@@ -229,13 +244,22 @@ def main():
     if not tools:
         raise SystemExit("the measurement tools' folder is needed: --tools DIR, or once: "
                          "cmake -DMEASUREMENT_TOOLS=DIR " + args.build)
-    s = Series(args.build, tools, args.cpus, args.T, args.warmup, args.renderer, args.copies,
-               args.program)
+    b = os.path.abspath(args.build)
+    s = Series(confined(["%s/bench/alarm/%s_sonda" % (b, args.program), "5"]), tools,
+               args.cpus, args.T, args.warmup, args.renderer,
+               "%s/bench/alarm/libwhole_copies.so" % b if args.copies else None, args.socket)
+    first, _, last = args.displays.partition("-")
+    displays = range(int(first), int(last or first) + 1)
+    # The tools keep to their own displays unless a run is given others.
+    xkit.ALLOWED_DISPLAYS = displays
     runs = {"x11": [], "wayland": []}
     for i in range(args.series):
-        for kind in (("x11", "wayland") if i % 2 == 0 else ("wayland", "x11")):
-            print("series %d: %s" % (i + 1, kind), file=sys.stderr, flush=True)
-            runs[kind].append(getattr(s, kind)())
+        print("series %d" % (i + 1), file=sys.stderr, flush=True)
+        display = next((d for d in displays if not os.path.exists("/tmp/.X%d-lock" % d)), None)
+        if display is None:
+            raise SystemExit("no free display among :%d to :%d" % (displays[0], displays[-1]))
+        for kind, run in s.pair(display, x11_first=i % 2 == 0).items():
+            runs[kind].append(run)
     for i, (x, w) in enumerate(zip(runs["x11"], runs["wayland"])):
         xo, wo = per_tick(x, "own", "run_s", 1e6), per_tick(w, "own", "run_s", 1e6)
         print("series %d: own CPU per tick X11 %.1f µs, Wayland %.1f µs, ratio %.3f"
