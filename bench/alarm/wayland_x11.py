@@ -68,6 +68,13 @@ def thread_sample(pid):
     return tot
 
 
+def busy_cpus():
+    """The machine's busy CPU seconds so far (all but idle and waiting, from /proc/stat)."""
+    with open("/proc/stat") as f:
+        fields = [int(v) for v in f.readline().split()[1:]]
+    return (sum(fields[:8]) - fields[3] - fields[4]) / CLK_TCK
+
+
 def difference(a, b):
     return {k: b[k] - a[k] for k in a} if a and b else None
 
@@ -109,13 +116,14 @@ class Series:
                 if prog.poll() is not None:
                     raise SystemExit("the program ended during the warm-up (rc=%s)" % prog.returncode)
                 # taskset, env and setpriv each run the next in the same process.
-                a, sa = thread_sample(prog.pid), thread_sample(server_pid)
+                a, sa, busy = thread_sample(prog.pid), thread_sample(server_pid), busy_cpus()
                 if self.preload:
                     os.kill(prog.pid, signal.SIGUSR1)
                 t0 = time.monotonic()
                 time.sleep(self.T)
                 b, sb = thread_sample(prog.pid), thread_sample(server_pid)
                 secs = time.monotonic() - t0
+                busy = busy_cpus() - busy
                 if self.preload:
                     os.kill(prog.pid, signal.SIGUSR1)
                     time.sleep(0.2)
@@ -125,7 +133,10 @@ class Series:
             probes = [line for line in out.read().splitlines() if line.startswith("PROBE")]
             err.seek(0)
             copies = [line for line in err.read().splitlines() if line.startswith("COPIES")]
-        run = {"seconds": secs, "own": difference(a, b), "server": difference(sa, sb)}
+        # How busy the whole machine was meanwhile: a series whose two runs saw different
+        # loads compares them less well.
+        run = {"seconds": secs, "own": difference(a, b), "server": difference(sa, sb),
+               "machine_busy_cpus": busy / secs}
         if probes:
             # A probe that last printed before it had counted its whole window says the
             # ticks stopped early; the reader of the run decides what that means.
@@ -262,8 +273,10 @@ def main():
             runs[kind].append(run)
     for i, (x, w) in enumerate(zip(runs["x11"], runs["wayland"])):
         xo, wo = per_tick(x, "own", "run_s", 1e6), per_tick(w, "own", "run_s", 1e6)
-        print("series %d: own CPU per tick X11 %.1f µs, Wayland %.1f µs, ratio %.3f"
-              % (i + 1, xo, wo, wo / xo) if xo and wo else "series %d: n/a" % (i + 1))
+        print("series %d: own CPU per tick X11 %.1f µs, Wayland %.1f µs, ratio %.3f;"
+              " machine busy %.1f / %.1f CPUs"
+              % (i + 1, xo, wo, wo / xo, x["machine_busy_cpus"], w["machine_busy_cpus"])
+              if xo and wo else "series %d: n/a" % (i + 1))
     print("%d series, %g s each after %g s, program on CPU %s, server on CPU %s; median [min–max]"
           % (args.series, args.T, args.warmup, s.cpu_prog, s.cpu_server))
     print("| figure | X11 | Wayland | Wayland ÷ X11 |")

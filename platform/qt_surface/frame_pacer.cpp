@@ -6,7 +6,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QRegion>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cstdint>
 
 namespace plat {
 
@@ -41,14 +45,26 @@ void FramePacer::Send() {
     QRegion region;
     for (const raster::Rect& r : pacing_.Send())
         region += ToQt(r);
+    sending_ = true;
     target_.repaint(region);
+    sending_ = false;
+    sent_.start();
     // The platform answers once the compositor asks for the next frame.
     window->requestUpdate();
+}
+
+void FramePacer::Painted(const QPaintDevice* device) {
+    if (sending_)
+        pacing_.SentInto(reinterpret_cast<std::uintptr_t>(device));
 }
 
 bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
     if (watched != watched_ || event->type() != QEvent::UpdateRequest || !pacing_.Shown())
         return false;
+    if (pacing_.Resting()) {
+        Rest();
+        return true;
+    }
     // This update request is ours: the window itself has nothing new to paint for it. The
     // held frame goes once the events already waiting are handled: a compositor that hands
     // the last buffer back as it asks for the next frame has said so by then, and the
@@ -61,6 +77,20 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
         },
         Qt::QueuedConnection);
     return true;
+}
+
+void FramePacer::Rest() {
+    // Until two refreshes of the screen have passed since the frame went: the copies then
+    // run at half the screen's refresh rate at most.
+    const QScreen* screen = target_.screen();
+    const qreal hertz = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60;
+    const qint64 twoRefreshes = qRound64(2000 / hertz);
+    const int rest = static_cast<int>(std::max<qint64>(1, twoRefreshes - sent_.elapsed()));
+    QTimer::singleShot(rest, Qt::PreciseTimer, this, [this] {
+        pacing_.Rested();
+        if (pacing_.Ready())
+            Send();
+    });
 }
 
 } // namespace plat

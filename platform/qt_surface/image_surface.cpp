@@ -192,6 +192,8 @@ void ImageSurface::Impl::PaintOnto(QPainter& painter, const QRegion& region) {
     // a painter's image drawing costs thousands of instructions for each of the small
     // rectangles a tick sends. The window is looked at once for all of them.
     QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (pacer_)
+        pacer_->Painted(device);
     if (dpr_ == 1 && device && device->devType() == QInternal::Image) {
         const QTransform transform = painter.deviceTransform();
         auto& window = *static_cast<QImage*>(device);

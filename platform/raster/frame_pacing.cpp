@@ -6,7 +6,7 @@ namespace plat::raster {
 bool FramePacing::Present(const std::vector<Rect>& changed) {
     for (const Rect& r : changed)
         Hold(r);
-    return !waiting_;
+    return !waiting_ && !resting_;
 }
 
 void FramePacing::Hold(Rect changed) {
@@ -32,18 +32,26 @@ const std::vector<Rect>& FramePacing::Send() {
     sent_.swap(held_);
     held_.clear();
     waiting_ = true;
+    copied_ = false;
     return sent_;
+}
+
+void FramePacing::SentInto(std::uintptr_t buffer) {
+    copied_ = buffer_ != 0 && buffer != buffer_;
+    buffer_ = buffer;
 }
 
 void FramePacing::Drop() {
     held_.clear();
     waiting_ = false;
+    resting_ = false;
 }
 
 bool FramePacing::Shown() {
     if (!waiting_)
         return false;
     waiting_ = false;
+    resting_ = copied_;
     return true;
 }
 

@@ -3,9 +3,12 @@
 #include "tests/support/forms_fixture.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QPaintEvent>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -85,6 +88,25 @@ TEST_F(FramePacerTest, TheHeldFrameGoesOnceTheEventsAlreadyWaitingAreHandled) {
     ASSERT_EQ(window.paints.size(), 2u);
     EXPECT_EQ(window.paints[1], QRegion(50, 50, 5, 5));
     EXPECT_TRUE(paintedAfterIt);
+}
+
+TEST_F(FramePacerTest, FramesThatEachCostAWholeWindowCopyKeepComing) {
+    // Each frame goes into another buffer than the one before, as where the compositor
+    // keeps the one last given: every frame after the first is followed by a rest.
+    std::deque<QImage> buffers;
+    window.painting = [&] {
+        buffers.emplace_back(200, 100, QImage::Format_RGB32);
+        pacer.Painted(&buffers.back());
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        const QRegion place(frame * 20, 0, 5, 5);
+        pacer.Present({Rect(frame * 20, 0, 5, 5)});
+        EXPECT_TRUE(support::PumpUntil([&] {
+            return std::find(window.paints.begin(), window.paints.end(), place) !=
+                   window.paints.end();
+        })) << "frame "
+            << frame << " never went";
+    }
 }
 
 TEST_F(FramePacerTest, AHiddenWindowIsNotWaitedOn) {

@@ -66,4 +66,53 @@ TEST(FramePacingTest, AHiddenWindowIsNotWaitedOn) {
     EXPECT_EQ(pacing.Send(), std::vector<Rect>{Rect(30, 30, 4, 4)}) << "nothing held from before";
 }
 
+// A frame that went into another buffer than the one before cost the toolkit a copy of the
+// whole window first: the window rests before the next frame, what changes meanwhile held.
+TEST(FramePacingTest, AFrameThatWentIntoAnotherBufferIsFollowedByARest) {
+    FramePacing pacing;
+    ASSERT_TRUE(pacing.Present({Rect(0, 0, 10, 10)}));
+    pacing.Send();
+    pacing.SentInto(1);
+    EXPECT_FALSE(pacing.Present({Rect(20, 0, 5, 5)}));
+    ASSERT_TRUE(pacing.Shown());
+    EXPECT_FALSE(pacing.Resting()) << "the first buffer told of: no copy known";
+    ASSERT_TRUE(pacing.Ready());
+    pacing.Send();
+    pacing.SentInto(2);
+
+    EXPECT_FALSE(pacing.Present({Rect(40, 0, 5, 5)}));
+    ASSERT_TRUE(pacing.Shown());
+    EXPECT_TRUE(pacing.Resting()) << "this frame went into another buffer";
+    EXPECT_FALSE(pacing.Ready());
+    EXPECT_FALSE(pacing.Present({Rect(60, 0, 5, 5)})) << "a change while resting is held";
+    pacing.Rested();
+    ASSERT_TRUE(pacing.Ready());
+    EXPECT_EQ(pacing.Send(), (std::vector<Rect>{Rect(40, 0, 5, 5), Rect(60, 0, 5, 5)}));
+    pacing.SentInto(2);
+
+    ASSERT_TRUE(pacing.Shown());
+    EXPECT_FALSE(pacing.Resting()) << "the same buffer again: no copy, no rest";
+
+    // A frame whose buffer nobody told of is taken to have cost no copy.
+    ASSERT_TRUE(pacing.Present({Rect(0, 0, 1, 1)}));
+    pacing.Send();
+    pacing.SentInto(3);
+    ASSERT_TRUE(pacing.Shown());
+    ASSERT_TRUE(pacing.Resting());
+    pacing.Rested();
+    ASSERT_TRUE(pacing.Present({Rect(0, 0, 1, 1)}));
+    pacing.Send();
+    ASSERT_TRUE(pacing.Shown());
+    EXPECT_FALSE(pacing.Resting());
+
+    // Hidden while resting: nothing is held, and a change after showing again goes at once.
+    ASSERT_TRUE(pacing.Present({Rect(0, 0, 1, 1)}));
+    pacing.Send();
+    pacing.SentInto(4);
+    ASSERT_TRUE(pacing.Shown());
+    ASSERT_TRUE(pacing.Resting());
+    pacing.Drop();
+    EXPECT_TRUE(pacing.Present({Rect(5, 5, 1, 1)}));
+}
+
 } // namespace
