@@ -77,11 +77,18 @@ struct SoundTheme::Parts {
     bool opened = false;
 
     // Only the sound server's driver: without a server (or without the sound library)
-    // there is nothing to hear, and the caller rings the display's bell instead.
+    // there is nothing to hear, and the caller rings the display's bell instead. It is not
+    // asked again, so a library that reached no server is given back with what it loaded.
     bool Open() {
         if (opened)
             return context != nullptr;
         opened = true;
+        if (!OpenContext())
+            ca.library.unload();
+        return context != nullptr;
+    }
+
+    bool OpenContext() {
         if (!ca.Load())
             return false;
         if (ca.contextCreate(&context) < 0) {
