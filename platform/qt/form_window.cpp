@@ -54,6 +54,14 @@ QPoint InsideScreen(QRect wanted, const QRect& free) {
 
 void FormWidget::paintEvent(QPaintEvent* event) {
     form_.FollowDevicePixelRatio();
+    // Painted into the window's image, not through a painter that others share (a grab, a
+    // render), the surface goes there without a painter, whose set-up costs more than the
+    // few pixels a tick shows.
+    QPoint offset;
+    QPaintDevice* device = sharedPainter() ? nullptr : redirected(&offset);
+    if (device && device->devType() == QInternal::Image &&
+        form_.parts_->surface.ShowOnto(*static_cast<QImage*>(device), -offset, event->region()))
+        return;
     QPainter painter(this);
     form_.parts_->surface.PaintOnto(painter, event->region());
 }

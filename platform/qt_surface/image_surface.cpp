@@ -185,33 +185,45 @@ void ImageSurface::Impl::SetSurfacePicture(const QImage& rendered) {
     }
 }
 
-void ImageSurface::Impl::PaintOnto(QPainter& painter, const QRegion& region) {
-    canvas_.ApplyFills();
-    EndPainter();
+bool ImageSurface::Impl::ShowRows(QImage& window, QPoint origin, const QRegion& region) {
     // Onto a window's image of the same pixels, unscaled, the rows are copied as they are:
     // a painter's image drawing costs thousands of instructions for each of the small
     // rectangles a tick sends. The window is looked at once for all of them.
+    if (dpr_ != 1 || window.devicePixelRatio() != 1 ||
+        (window.format() != QImage::Format_RGB32 &&
+         window.format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    canvas_.ApplyFills();
+    EndPainter();
+    const QRect within = window.rect() & image_.rect().translated(origin);
+    const raster::Pixels shown = PixelsOf(window);
+    for (const QRect& rect : region) {
+        const QRect target = rect.translated(origin) & within;
+        if (!target.isEmpty())
+            canvas_.Show(shown, ToRaster(target), ToRaster(origin), BackPixel());
+    }
+    return true;
+}
+
+bool ImageSurface::Impl::ShowOnto(QImage& window, QPoint origin, const QRegion& region) {
+    if (!ShowRows(window, origin, region))
+        return false;
+    if (pacer_)
+        pacer_->Painted(&window);
+    return true;
+}
+
+void ImageSurface::Impl::PaintOnto(QPainter& painter, const QRegion& region) {
     QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     if (pacer_)
         pacer_->Painted(device);
-    if (dpr_ == 1 && device && device->devType() == QInternal::Image) {
-        const QTransform transform = painter.deviceTransform();
-        auto& window = *static_cast<QImage*>(device);
-        if (transform.type() <= QTransform::TxTranslate &&
-            (window.format() == QImage::Format_RGB32 ||
-             window.format() == QImage::Format_ARGB32_Premultiplied) &&
-            window.devicePixelRatio() == 1) {
-            const QPoint offset = transform.map(QPoint(0, 0));
-            const QRect within = window.rect() & image_.rect().translated(offset);
-            const raster::Pixels shown = PixelsOf(window);
-            for (const QRect& rect : region) {
-                const QRect target = rect.translated(offset) & within;
-                if (!target.isEmpty())
-                    canvas_.Show(shown, ToRaster(target), ToRaster(offset), BackPixel());
-            }
-            return;
-        }
-    }
+    const QTransform transform = painter.deviceTransform();
+    if (device && device->devType() == QInternal::Image &&
+        transform.type() <= QTransform::TxTranslate &&
+        ShowRows(*static_cast<QImage*>(device), transform.map(QPoint(0, 0)), region))
+        return;
+    canvas_.ApplyFills();
+    EndPainter();
     for (const QRect& rect : region) {
         const QRectF source(rect.topLeft() * dpr_, rect.size() * dpr_);
         const QRect pixels = source.toAlignedRect() & image_.rect();
@@ -354,6 +366,9 @@ void ImageSurface::SetDevicePixelRatio(double ratio) {
 }
 void ImageSurface::PaintOnto(QPainter& painter, const QRegion& region) {
     impl_->PaintOnto(painter, region);
+}
+bool ImageSurface::ShowOnto(QImage& window, QPoint origin, const QRegion& region) {
+    return impl_->ShowOnto(window, origin, region);
 }
 void ImageSurface::FlushDrawing() {
     impl_->FlushDrawing();

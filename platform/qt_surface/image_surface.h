@@ -10,6 +10,7 @@
 
 class QImage;
 class QPainter;
+class QPoint;
 class QRect;
 class QRegion;
 class QWidget;
@@ -61,6 +62,10 @@ class ImageSurface : public Surface {
 
     // Paints the part of the surface inside `region` (widget pixels) onto the target.
     void PaintOnto(QPainter& painter, const QRegion& region);
+    // Shows that part straight onto `window`, an image holding the widget's pixels with its
+    // origin at `origin`, and true; false, with nothing done, where that image does not
+    // hold the surface's pixels unscaled, for the painter to do.
+    bool ShowOnto(QImage& window, QPoint origin, const QRegion& region);
     // Sends what changed since the last flush to the screen, at once. Handlers flush when
     // they end; with no event loop running every drawing flushes, so that a handler that
     // never returns still shows its drawing as it draws.

@@ -34,11 +34,14 @@ class ImageSurface::Impl {
     void SetFont(const FontSpec& wanted);
     void SetSurfacePicture(const QImage& rendered);
     void SetDevicePixelRatio(qreal ratio);
+    bool ShowOnto(QImage& window, QPoint origin, const QRegion& region);
     void PaintOnto(QPainter& painter, const QRegion& region);
     void FlushDrawing();
     float ColumnWidth() const;
 
   private:
+    // Shows the surface's rows onto the window's image unscaled; false where it cannot.
+    bool ShowRows(QImage& window, QPoint origin, const QRegion& region);
     QImage image_;
     // The image is never shared, so its pixels stay where they are: the pixel pipeline
     // draws on them through its view, and Qt's painter on the image.
