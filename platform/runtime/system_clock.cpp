@@ -10,23 +10,16 @@
 
 namespace plat {
 
-namespace {
-
-struct LocalNow {
-    std::tm fields;
-    long nanoseconds;
-};
-
-LocalNow ReadLocal() {
+SystemClock::LocalNow SystemClock::ReadLocal() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    LocalNow local{};
-    localtime_r(&now.tv_sec, &local.fields);
-    local.nanoseconds = now.tv_nsec;
-    return local;
+    if (!known_ || now.tv_sec != second_) {
+        localtime_r(&now.tv_sec, &fields_);
+        second_ = now.tv_sec;
+        known_ = true;
+    }
+    return LocalNow{fields_, now.tv_nsec};
 }
-
-} // namespace
 
 DateTime SystemClock::Now() {
     const LocalNow local = ReadLocal();

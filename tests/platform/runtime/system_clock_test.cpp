@@ -12,15 +12,45 @@
 namespace plat {
 namespace {
 
+// The local date and time of a whole second of the system clock, as a date serial.
+double LocalSerial(std::time_t second) {
+    std::tm local{};
+    localtime_r(&second, &local);
+    return DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+           (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+}
+
 TEST(SystemClock, NowIsTheLocalTime) {
     const std::time_t before = std::time(nullptr);
     const double now = SystemClock().Now().value;
-    std::tm local{};
-    localtime_r(&before, &local);
-    const double expected = DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-                            (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
-    EXPECT_GE(now, expected - 1e-9);
-    EXPECT_LT(now, expected + 2.0 / 86400);
+    EXPECT_GE(now, LocalSerial(before) - 1e-9);
+    EXPECT_LT(now, LocalSerial(before) + 2.0 / 86400);
+}
+
+// The whole second of the system clock as the clock reads it (time() may lag behind it).
+std::time_t Second() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec;
+}
+
+// One clock read again and again, as a ticking window reads it, follows the seconds as
+// they pass: what it knows of one second does not stay into the next.
+TEST(SystemClock, OneClockReadAgainAndAgainFollowsTheSeconds) {
+    SystemClock clock;
+    const std::time_t first = Second();
+    std::time_t last = first;
+    for (int reads = 0; last < first + 2 && reads < 100000000; ++reads) {
+        const std::time_t before = Second();
+        const double now = clock.Now().value;
+        last = Second();
+        // A date serial holds the time of day to about a microsecond: a reading in the last
+        // one of a second may round to the next.
+        const double slack = 1e-3 / 86400;
+        ASSERT_GE(now, LocalSerial(before) - slack);
+        ASSERT_LT(now, LocalSerial(last) + 1.0 / 86400 + slack);
+    }
+    EXPECT_GE(last, first + 2);
 }
 
 struct ProbeResult {
