@@ -31,35 +31,35 @@ namespace {
 const QString WindowTitle = QStringLiteral("^Orologio Digitale\\.$");
 
 struct Program {
-    const allarme::Costruzione& costruzione;
-    QString percorso;
+    const allarme::Costruzione& build;
+    QString path;
 };
 const Program Lumaria{allarme::Lumaria, QStringLiteral(LUMARIA_PATH)};
 const Program Dravino{allarme::Dravino, QStringLiteral(DRAVINO_PATH)};
 
 // The readout as the window draws it at a time of day, rendered here offscreen by the
 // same window on test services, and where it stands in the maximised window.
-QImage ReadoutAt(QTime ora, QRect* posto) {
+QImage ReadoutAt(QTime time, QRect* place) {
     support::TestServices svc;
-    svc.clock.now = support::DateAt(2023, 3, 15, ora.hour(), ora.minute(), ora.second());
+    svc.clock.now = support::DateAt(2023, 3, 15, time.hour(), time.minute(), time.second());
     svc.events.onYield = [] { return std::int16_t{-1}; };
     allarme::Digitale f(svc.services, allarme::Dravino);
     f.Show();
     f.Timer1.SetEnabled(false);
     support::Tick(f, f.Timer1);
-    *posto = support::WidgetOf(f.Label2).geometry();
-    return support::WidgetOf(f).grab(*posto).toImage();
+    *place = support::WidgetOf(f.Label2).geometry();
+    return support::WidgetOf(f).grab(*place).toImage();
 }
 
-// Whether the screen shows the readout of a second from `da` to `a` (and the one before,
+// Whether the screen shows the readout of a second from `from` to `to` (and the one before,
 // which may still stand), at the build's place.
-bool ShowsTheTime(const QImage& shot, const allarme::Costruzione& c, const QDateTime& da,
-                  const QDateTime& a) {
-    for (QDateTime t = da.addSecs(-1); t <= a; t = t.addSecs(1)) {
-        QRect posto;
-        const QImage attesa = ReadoutAt(t.time(), &posto);
-        posto.moveTopLeft(support::PixelCorner(c.Lettura.left, c.Lettura.top));
-        if (support::SamePixels(attesa, shot.copy(posto)))
+bool ShowsTheTime(const QImage& shot, const allarme::Costruzione& c, const QDateTime& from,
+                  const QDateTime& to) {
+    for (QDateTime t = from.addSecs(-1); t <= to; t = t.addSecs(1)) {
+        QRect place;
+        const QImage expected = ReadoutAt(t.time(), &place);
+        place.moveTopLeft(support::PixelCorner(c.Lettura.left, c.Lettura.top));
+        if (support::SamePixels(expected, shot.copy(place)))
             return true;
     }
     return false;
@@ -70,21 +70,21 @@ bool ShowsTheTime(const QImage& shot, const allarme::Costruzione& c, const QDate
 bool ScreenShowsTheTime(support::XSession& x, const allarme::Costruzione& c,
                         QImage* shot = nullptr) {
     return support::Eventually([&] {
-        const QDateTime prima = QDateTime::currentDateTime();
-        const QImage schermo = x.Screenshot();
+        const QDateTime before = QDateTime::currentDateTime();
+        const QImage screen = x.Screenshot();
         if (shot)
-            *shot = schermo;
-        return ShowsTheTime(schermo, c, prima, QDateTime::currentDateTime());
+            *shot = screen;
+        return ShowsTheTime(screen, c, before, QDateTime::currentDateTime());
     });
 }
 
-// The share of points from `da` to `a` (fractions of the hand) that show the colour.
-double ColourAlongTheHand(const QImage& shot, QPointF punta, double da, double a, QColor colore) {
-    const QPointF centro(960, 540);
-    int n = 0, di = 0;
-    for (double t = da; t <= a; t += 0.01, ++n)
-        di += shot.pixelColor((centro + t * (punta - centro)).toPoint()) == colore;
-    return static_cast<double>(di) / n;
+// The share of points from `from` to `to` (fractions of the hand) that show the colour.
+double ColourAlongTheHand(const QImage& shot, QPointF tip, double from, double to, QColor colour) {
+    const QPointF centre(960, 540);
+    int n = 0, matching = 0;
+    for (double t = from; t <= to; t += 0.01, ++n)
+        matching += shot.pixelColor((centre + t * (tip - centre)).toPoint()) == colour;
+    return static_cast<double>(matching) / n;
 }
 
 // Whether Dravino's face shows the hands of this time of day on the 1920 x 1080 screen:
@@ -92,24 +92,24 @@ double ColourAlongTheHand(const QImage& shot, QPointF punta, double da, double a
 // but in seconds 0 and 59, looked at beyond the hour hand and the erased second hand.
 bool HandsAt(const QImage& shot, QTime t) {
     const double pi = std::numbers::pi;
-    const double minuti = pi * t.minute() / 30;
-    const double ore = pi * t.hour() / 6 + minuti / (4 * pi);
-    const auto punta = [](double angolo, double lunghezza) {
+    const double minutes = pi * t.minute() / 30;
+    const double hours = pi * t.hour() / 6 + minutes / (4 * pi);
+    const auto tip = [](double angle, double length) {
         return QPointF(960, 540) +
-               QPointF(std::sin(angolo), -std::cos(angolo)) * plat::TwipsToPixels(lunghezza);
+               QPointF(std::sin(angle), -std::cos(angle)) * plat::TwipsToPixels(length);
     };
-    const bool oreVisibili =
-        ColourAlongTheHand(shot, punta(ore, 2300), 0.4, 0.95, QColor(0, 0, 255)) > 0.8;
-    const bool minutiVisibili =
-        ColourAlongTheHand(shot, punta(minuti, 2800), 0.91, 0.98, QColor(255, 0, 0)) > 0.8;
-    return oreVisibili && (minutiVisibili || t.second() == 0 || t.second() == 59);
+    const bool hoursShown =
+        ColourAlongTheHand(shot, tip(hours, 2300), 0.4, 0.95, QColor(0, 0, 255)) > 0.8;
+    const bool minutesShown =
+        ColourAlongTheHand(shot, tip(minutes, 2800), 0.91, 0.98, QColor(255, 0, 0)) > 0.8;
+    return hoursShown && (minutesShown || t.second() == 0 || t.second() == 59);
 }
 
 class AlarmGui : public ::testing::Test {
   protected:
     support::XSession x;
 
-    void Start(const QString& percorso) { ASSERT_FALSE(x.Open(percorso, WindowTitle).isEmpty()); }
+    void Start(const QString& path) { ASSERT_FALSE(x.Open(path, WindowTitle).isEmpty()); }
     // A visible window of one program (its instance name, the program's file name) with this
     // title, waiting up to ms.
     QString WindowOf(const QString& instance, const QString& title, int ms = 30000) {
@@ -149,7 +149,7 @@ class AlarmGui : public ::testing::Test {
 // there; empty when it could not be made.
 QString DravinoAloneIn(const QTemporaryDir& folder) {
     const QString copy = folder.filePath(QStringLiteral("dravino"));
-    if (!folder.isValid() || !QFile::copy(Dravino.percorso, copy))
+    if (!folder.isValid() || !QFile::copy(Dravino.path, copy))
         return {};
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner);
     return copy;
@@ -157,13 +157,13 @@ QString DravinoAloneIn(const QTemporaryDir& folder) {
 
 TEST(AlarmGuiBuilds, OpenMaximisedShowingTheTimeOnTheirSide) {
     for (const Program* p : {&Lumaria, &Dravino}) {
-        SCOPED_TRACE(p->costruzione.Nome);
+        SCOPED_TRACE(p->build.Nome);
         support::XSession x;
-        const QString id = x.Open(p->percorso, WindowTitle);
+        const QString id = x.Open(p->path, WindowTitle);
         ASSERT_FALSE(id.isEmpty());
         EXPECT_EQ(x.WindowGeometry(id), QRect(0, 0, 1920, 1080));
-        EXPECT_TRUE(ScreenShowsTheTime(x, p->costruzione));
-        if (&p->costruzione == &allarme::Dravino) {
+        EXPECT_TRUE(ScreenShowsTheTime(x, p->build));
+        if (&p->build == &allarme::Dravino) {
             // Lumaria's face shows only for a moment between passes of the credits.
             EXPECT_TRUE(x.WaitForScreen([](const QImage& shot) {
                 return HandsAt(shot, QTime::currentTime());
@@ -176,64 +176,61 @@ TEST(AlarmGuiBuilds, OpenMaximisedShowingTheTimeOnTheirSide) {
 // substitute face would overflow: its ink spans most of the room and reaches neither of
 // its edges.
 TEST(AlarmGuiLooks, RintoccoFitsItsLabel) {
-    const QRect rintocco = support::PixelRect(5160, 120, 1695, 495);
-    const auto giallo = [](QColor c) { return c.red() > 200 && c.green() > 100 && c.blue() < 100; };
-    const auto conta = [&](const QImage& shot, const QRect& area) {
-        return support::CountIn(shot, area, giallo);
+    const QRect chime = support::PixelRect(5160, 120, 1695, 495);
+    const auto yellow = [](QColor c) { return c.red() > 200 && c.green() > 100 && c.blue() < 100; };
+    const auto count = [&](const QImage& shot, const QRect& area) {
+        return support::CountIn(shot, area, yellow);
     };
-    const auto colonna = [&](int x) {
-        return QRect(x, rintocco.top() + 1, 1, rintocco.height() - 2);
-    };
+    const auto column = [&](int x) { return QRect(x, chime.top() + 1, 1, chime.height() - 2); };
     for (const Program* p : {&Lumaria, &Dravino}) {
-        SCOPED_TRACE(p->costruzione.Nome);
+        SCOPED_TRACE(p->build.Nome);
         support::XSession x;
-        ASSERT_FALSE(x.Open(p->percorso, WindowTitle).isEmpty());
+        ASSERT_FALSE(x.Open(p->path, WindowTitle).isEmpty());
         // A caption that overflows is cut at the room's edges, a pixel inside the border.
-        const auto tagliata = [&](const QImage& shot) {
-            return conta(shot, colonna(rintocco.left() + 2)) +
-                   conta(shot, colonna(rintocco.right() - 2));
+        const auto cut = [&](const QImage& shot) {
+            return count(shot, column(chime.left() + 2)) + count(shot, column(chime.right() - 2));
         };
         // Under load the screen may lag a moment behind the window: look again until the
         // caption is drawn whole or the time is up.
         QImage shot;
-        x.WaitForScreen(
-            [&](const QImage& s) { return conta(s, rintocco) > 100 && tagliata(s) == 0; }, &shot);
-        shot.save(QStringLiteral(SCREENSHOTS "/look-gui-") + QLatin1String(p->costruzione.Nome) +
+        x.WaitForScreen([&](const QImage& s) { return count(s, chime) > 100 && cut(s) == 0; },
+                        &shot);
+        shot.save(QStringLiteral(SCREENSHOTS "/look-gui-") + QLatin1String(p->build.Nome) +
                   QStringLiteral("-rintocco.png"));
-        ASSERT_GT(conta(shot, rintocco), 100) << "the caption in its label";
-        EXPECT_EQ(tagliata(shot), 0) << "the caption cut at its label's edges";
-        int prima = rintocco.right(), ultima = rintocco.left();
-        for (int x = rintocco.left(); x <= rintocco.right(); ++x)
-            if (conta(shot, colonna(x)) > 0) {
-                prima = std::min(prima, x);
-                ultima = std::max(ultima, x);
+        ASSERT_GT(count(shot, chime), 100) << "the caption in its label";
+        EXPECT_EQ(cut(shot), 0) << "the caption cut at its label's edges";
+        int first = chime.right(), last = chime.left();
+        for (int x = chime.left(); x <= chime.right(); ++x)
+            if (count(shot, column(x)) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
             }
-        EXPECT_GT(ultima - prima, rintocco.width() * 3 / 4) << "the whole caption";
+        EXPECT_GT(last - first, chime.width() * 3 / 4) << "the whole caption";
     }
 }
 
 TEST_F(AlarmGui, LumariasCreditsAppearCharacterByCharacter) {
-    Start(Lumaria.percorso);
+    Start(Lumaria.path);
     // The rightmost coloured column of the credit line; the whole line ends near 313.
-    const auto fineRiga = [](const QImage& shot) {
-        for (int colonna = 340; colonna >= 0; --colonna)
+    const auto lineEnd = [](const QImage& shot) {
+        for (int column = 340; column >= 0; --column)
             for (int y = 0; y < 40; ++y)
-                if (shot.pixelColor(colonna, y) != QColor(192, 192, 192))
-                    return colonna;
+                if (shot.pixelColor(column, y) != QColor(192, 192, 192))
+                    return column;
         return -1;
     };
     // The credits print their line again at every pass: both are seen within a few.
-    bool parziale = false, intera = false;
+    bool partial = false, whole = false;
     x.WaitForScreen(
         [&](const QImage& shot) {
-            const int fine = fineRiga(shot);
-            parziale = parziale || (fine > 20 && fine < 280);
-            intera = intera || fine >= 280;
-            return parziale && intera;
+            const int end = lineEnd(shot);
+            partial = partial || (end > 20 && end < 280);
+            whole = whole || end >= 280;
+            return partial && whole;
         },
         nullptr, 60000);
-    EXPECT_TRUE(parziale) << "the line is only ever seen whole: it is not shown as printed";
-    EXPECT_TRUE(intera);
+    EXPECT_TRUE(partial) << "the line is only ever seen whole: it is not shown as printed";
+    EXPECT_TRUE(whole);
 }
 
 // The time of day `seconds` from now, as the alarm's question takes it, and the moment it
@@ -249,7 +246,7 @@ QString TimeOfDayIn(int seconds, QDateTime* moment = nullptr) {
 }
 
 TEST_F(AlarmGui, ATimeTypedAFewSecondsAheadStartsSvegliaAtIt) {
-    Start(Dravino.percorso);
+    Start(Dravino.path);
     QDateTime when;
     ASSERT_TRUE(SetAlarm([&] { return TimeOfDayIn(10, &when); }));
     const QString sveglia = WindowOf(QStringLiteral("^sveglia$"), QStringLiteral("Sveglia"), 60000);
@@ -314,12 +311,12 @@ TEST_F(AlarmGui, RintoccoWithoutTheWallClockShowsWhyAndTheClockRunsOn) {
 }
 
 TEST_F(AlarmGui, EnterOnTheWindowAsksForTheAlarmAsAClickDoes) {
-    Start(Dravino.percorso);
+    Start(Dravino.path);
     x.Focus(x.WaitForWindow(WindowTitle));
     x.Key(QStringLiteral("Return"));
-    const QString domanda = WindowOf(QStringLiteral("^dravino$"), QStringLiteral("Sveglia"));
-    ASSERT_FALSE(domanda.isEmpty()) << "the alarm question";
-    x.Focus(domanda);
+    const QString question = WindowOf(QStringLiteral("^dravino$"), QStringLiteral("Sveglia"));
+    ASSERT_FALSE(question.isEmpty()) << "the alarm question";
+    x.Focus(question);
     x.Key(QStringLiteral("Escape"));
     EXPECT_TRUE(x.WaitForNoWindow(QStringLiteral("^Sveglia$")));
     EXPECT_TRUE(x.ProgramRunning());
@@ -327,9 +324,9 @@ TEST_F(AlarmGui, EnterOnTheWindowAsksForTheAlarmAsAClickDoes) {
 
 TEST(AlarmGuiFine, EndsEitherProgramAlsoDuringTheCredits) {
     for (const Program* p : {&Lumaria, &Dravino}) {
-        SCOPED_TRACE(p->costruzione.Nome);
+        SCOPED_TRACE(p->build.Nome);
         support::XSession x;
-        ASSERT_FALSE(x.Open(p->percorso, WindowTitle).isEmpty());
+        ASSERT_FALSE(x.Open(p->path, WindowTitle).isEmpty());
         x.Click(480, 32);
         EXPECT_TRUE(x.WaitForProgramEnd());
     }

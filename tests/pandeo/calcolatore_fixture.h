@@ -24,27 +24,27 @@ struct Window {
     support::TestServices svc;
     pandeo::Calcolatore form{svc.services};
 
-    explicit Window(plat::DateTime adesso = support::DateAt(2024, 5, 17, 10, 20, 30)) {
-        svc.clock.now = adesso;
+    explicit Window(plat::DateTime now = support::DateAt(2024, 5, 17, 10, 20, 30)) {
+        svc.clock.now = now;
         form.Show();
     }
 
     // A click on the form's own free area, right of the year box and left of the keypad.
     void ClickForm() {
-        const QPoint libero(300, 100);
-        EXPECT_EQ(support::WidgetOf(form).childAt(libero), nullptr);
-        QTest::mouseClick(&support::WidgetOf(form), Qt::LeftButton, {}, libero);
+        const QPoint freeArea(300, 100);
+        EXPECT_EQ(support::WidgetOf(form).childAt(freeArea), nullptr);
+        QTest::mouseClick(&support::WidgetOf(form), Qt::LeftButton, {}, freeArea);
     }
 
-    void PrintMonth(const std::string& mese, const std::string& anno) {
-        form.MES.SetText(mese);
-        form.ANN.SetText(anno);
+    void PrintMonth(const std::string& month, const std::string& year) {
+        form.MES.SetText(month);
+        form.ANN.SetText(year);
         ClickForm();
     }
 
     // Presses keypad keys by their captions, written with blanks between them.
-    void Press(const std::string& tasti) {
-        std::istringstream in(tasti);
+    void Press(const std::string& keys) {
+        std::istringstream in(keys);
         for (std::string t; in >> t;)
             Click(Key(t));
     }
@@ -52,9 +52,9 @@ struct Window {
     plat::Control& Key(const std::string& t) {
         if (t.size() == 1 && t[0] >= '0' && t[0] <= '9')
             return form.Number[t[0] - '0'];
-        const std::vector<std::string> operatori{"/", "+", "X", "-", "="};
+        const std::vector<std::string> operators{"/", "+", "X", "-", "="};
         for (int i = 0; i < 5; ++i)
-            if (t == operatori[i])
+            if (t == operators[i])
                 return form.Operator[i];
         if (t == ".")
             return form.Decimal;
@@ -74,17 +74,17 @@ struct Window {
     }
 
     std::vector<std::string> Messages() const {
-        std::vector<std::string> testi;
+        std::vector<std::string> texts;
         for (const auto& m : svc.dialogs.messages)
-            testi.push_back(m.text);
-        return testi;
+            texts.push_back(m.text);
+        return texts;
     }
 };
 
 // Runs the event loop until the clock panel has ticked once more: each tick beeps.
 inline void OneMoreTick(Window& f) {
-    const int prima = f.svc.beeper.count;
-    ASSERT_TRUE(support::PumpUntil([&] { return f.svc.beeper.count > prima; }))
+    const int before = f.svc.beeper.count;
+    ASSERT_TRUE(support::PumpUntil([&] { return f.svc.beeper.count > before; }))
         << "the clock panel did not tick";
 }
 
