@@ -66,7 +66,20 @@ XSession::XSession(const QString& screen) {
         display_ = QStringLiteral(":") + QString::fromLatin1(number);
 }
 
+void XSession::CheckNotCrashed() {
+    if (!program_)
+        return;
+    if (program_->state() != QProcess::NotRunning)
+        program_->waitForFinished(0); // notes an end that came, without waiting for one
+    // A program that a signal ended crashed, whatever the test was waiting for: that is said
+    // as such, and not only as a wait that ran out on a window that was gone.
+    if (program_->state() == QProcess::NotRunning && program_->exitStatus() == QProcess::CrashExit)
+        ADD_FAILURE() << program_->arguments().value(2).toStdString()
+                      << " crashed: a signal ended it";
+}
+
 XSession::~XSession() {
+    CheckNotCrashed();
     if (program_ && program_->state() != QProcess::NotRunning) {
         ::kill(static_cast<pid_t>(program_->processId()), SIGKILL);
         program_->waitForFinished(3000);
@@ -81,6 +94,7 @@ XSession::~XSession() {
 }
 
 bool XSession::Launch(const QString& program, const QStringList& args) {
+    CheckNotCrashed();
     program_ = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display_);

@@ -83,6 +83,8 @@ class XSession {
 
   private:
     void Drive(const QStringList& args);
+    // Fails the test when the program last launched has crashed.
+    void CheckNotCrashed();
 
     QString display_;
     std::unique_ptr<QProcess> xvfb_;
