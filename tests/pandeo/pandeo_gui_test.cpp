@@ -42,6 +42,16 @@ QImage ReadoutAfter(const std::string& keys, QRect* place) {
     return support::WidgetOf(w.form).grab(*place).toImage();
 }
 
+// Label1 as the window shows it once Calcola has counted the days from `today` to the date
+// typed, rendered here offscreen by the same window on test services, and where it stands.
+QImage CountAfter(QDate today, const QString& typed, QRect* place) {
+    pandeotest::Window w(support::DateAt(today.year(), today.month(), today.day(), 12));
+    w.svc.dialogs.answers.push_back(typed.toStdString());
+    pandeotest::Click(w.form.Calcola);
+    *place = support::WidgetOf(w.form.Label1).geometry();
+    return support::WidgetOf(w.form).grab(*place).toImage();
+}
+
 // Types February 2000 into the boxes with the keyboard alone, from the 0 key that has the
 // focus when the window opens: Tab passes the rest of the keypad to the month box, Enter
 // there is refused for the year box's first text, and Enter in the year box prints.
@@ -200,7 +210,11 @@ TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
     const QString question = x.WaitForWindow(box);
     ASSERT_FALSE(question.isEmpty()) << "the input box";
     x.Focus(question);
-    x.Type(QDate::currentDate().addDays(-12).toString(QStringLiteral("dd/MM/yy")));
+    // The program counts from the day it reads once the answer is in: the day the date is
+    // typed, or the next one should midnight pass meanwhile.
+    const QDate typedOn = QDate::currentDate();
+    const QString typed = typedOn.addDays(-12).toString(QStringLiteral("dd/MM/yy"));
+    x.Type(typed);
     x.Key(QStringLiteral("Return"));
     // The message with the count follows, under the same title, as a window of its own.
     const QString count = x.WaitForNewWindow(box, {question});
@@ -210,11 +224,18 @@ TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
     x.Focus(count);
     x.Key(QStringLiteral("Return"));
     ASSERT_TRUE(x.WaitForNoWindow(QStringLiteral("^pandeo$")));
-    EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, countLabel, blue) > 50; }))
-        << "Label1 with the count";
-    const QImage w = Window();
-    EXPECT_GT(CountIn(w, datingBox, [](QColor c) { return c == QColor(255, 192, 128); }), 500)
-        << "Datazione shown";
+    QRect place;
+    const QImage twelve = CountAfter(typedOn, typed, &place);
+    const QImage thirteen = CountAfter(typedOn.addDays(1), typed, &place);
+    ASSERT_TRUE(place.contains(countLabel.center()));
+    // Label1 and Datazione are drawn by one handler, and may reach the screen apart.
+    EXPECT_TRUE(WaitFor([&](const QImage& w) {
+        const bool counted =
+            support::SamePixels(w.copy(place), twelve) ||
+            (QDate::currentDate() > typedOn && support::SamePixels(w.copy(place), thirteen));
+        return counted &&
+               CountIn(w, datingBox, [](QColor c) { return c == QColor(255, 192, 128); }) > 500;
+    })) << "Label1 with the count of 12 days, and Datazione shown";
 }
 
 // The C key's face is its back colour, and SETTEMBRE 2000 stands on one line inside Mese:
