@@ -6,7 +6,6 @@
 #include "tests/support/session_bus.h"
 #include "tests/support/xsession.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -29,24 +28,22 @@ void PrintTo(const Program& p, std::ostream* os) {
     *os << p.name;
 }
 
-// How long a process may outlast its window: far above what ending takes (a few
-// milliseconds), far below a wait for an answer that never comes.
-constexpr qint64 EndLimitMs = 300;
+// How long the test waits for the process once its window is gone: far above the few
+// milliseconds ending takes, even on a loaded machine, and below the 25 s a D-Bus call waits
+// for an answer that never comes, so that a program left waiting for one fails.
+constexpr int EndWaitMs = 10000;
 
 // Closes the program's window (once a screen reader has read it, where one is given) and
-// says how long its process outlived it, -1 when it did not end within the generous wait.
-qint64 OutlivesItsWindowBy(support::XSession& x, const Program& p,
-                           support::AtSpiSession* a11y = nullptr) {
+// waits for its process to end; false when the window did not go or the process outlived
+// it by the whole wait.
+bool EndsWithItsWindow(support::XSession& x, const Program& p,
+                       support::AtSpiSession* a11y = nullptr) {
     const QString window = x.Open(QLatin1String(p.path), QLatin1String(p.title));
     if (a11y && a11y->Tree(QLatin1String(p.name)).isEmpty())
-        return -1;
+        return false;
     if (window.isEmpty() || !x.CloseWindow(window) || !x.WaitForNoWindow(QLatin1String(p.title)))
-        return -1;
-    QElapsedTimer since;
-    since.start();
-    if (!x.WaitForProgramEnd())
-        return -1;
-    return since.elapsed();
+        return false;
+    return x.WaitForProgramEnd(EndWaitMs);
 }
 
 class LastWindow : public ::testing::TestWithParam<Program> {};
@@ -56,9 +53,7 @@ TEST_P(LastWindow, ThePlainSessionBusLeavesNothingWaiting) {
     support::PrivateSessionBus bus;
     ASSERT_TRUE(x.Ok() && bus.Ok());
     x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
-    const qint64 outlived = OutlivesItsWindowBy(x, GetParam());
-    ASSERT_GE(outlived, 0) << "the program did not end with its window";
-    EXPECT_LT(outlived, EndLimitMs);
+    EXPECT_TRUE(EndsWithItsWindow(x, GetParam())) << "the program did not end with its window";
 }
 
 TEST_P(LastWindow, TheAccessibilityBusLeavesNothingWaiting) {
@@ -68,9 +63,8 @@ TEST_P(LastWindow, TheAccessibilityBusLeavesNothingWaiting) {
     ASSERT_TRUE(a11y.Ok());
     x.SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), a11y.Address());
     x.SetEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    const qint64 outlived = OutlivesItsWindowBy(x, GetParam(), &a11y);
-    ASSERT_GE(outlived, 0) << "the program did not end with its window";
-    EXPECT_LT(outlived, EndLimitMs);
+    EXPECT_TRUE(EndsWithItsWindow(x, GetParam(), &a11y))
+        << "the program did not end with its window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LastWindow, ::testing::ValuesIn(Programs),
