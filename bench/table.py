@@ -441,6 +441,11 @@ def figures(results, cg, maps):
     t.add("dravino ticks delivered per s on Wayland", "the same on X11",
           [pair_ticks(p, "wayland") for p in results[("pair", "dravino", SCREEN)]],
           [pair_ticks(p, "x11") for p in results[("pair", "dravino", SCREEN)]])
+    # A series whose two runs found the machine differently busy compares them less well.
+    busy = lambda side: [p[side].get("machine_busy_cpus")  # noqa: E731
+                         for p in results[("pair", "dravino", SCREEN)]]
+    t.add("CPUs busy on the machine while dravino ran on Wayland", "the same on X11",
+          busy("wayland"), busy("x11"))
 
     t.section("as the screen grows, %s → %s" % (shown(SMALL), shown(LARGE)))
     t.add("dravino instructions per tick at %s, k" % shown(SMALL), "—", tick_k("dravino", SMALL))
