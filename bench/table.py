@@ -47,7 +47,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no caches left in the source tree
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "velmo"))
-sys.path.insert(0, os.path.join(HERE, "alarm"))
+# After velmo's: the alarm folder has a callgrind_tick.py of its own.
+sys.path.append(os.path.join(HERE, "alarm"))
 import callgrind_tick  # noqa: E402
 import first_frame_cost  # noqa: E402
 import memory_growth  # noqa: E402
