@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <optional>
 
 namespace plat {
 
@@ -21,6 +20,18 @@ GraphicWidget* GraphicBelow(const QWidget& form, const QWidget& made) {
         if (*c != &made && (*c)->isWidgetType())
             return dynamic_cast<GraphicWidget*>(*c);
     return nullptr;
+}
+
+// The image a painting goes to, where it holds the window's pixels unscaled.
+QImage* WindowPixels(QPaintDevice* device) {
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if ((image->format() != QImage::Format_RGB32 &&
+         image->format() != QImage::Format_ARGB32_Premultiplied) ||
+        image->devicePixelRatio() != 1)
+        return nullptr;
+    return image;
 }
 
 // Screen readers see a line or a shape as a graphic, named by what it shows, where it
@@ -105,14 +116,12 @@ void GraphicWidget::paintEvent(QPaintEvent* event) {
     for (GraphicWidget* g : run_)
         g->BeforePainting();
     const QRegion& painted = event->region();
-    std::optional<QPainter> p;
-    for (GraphicWidget* g : run_) {
-        if (!g->shown_ || !painted.intersects(g->Bounds()))
-            continue;
-        if (!p)
-            p.emplace(this);
-        g->Paint(*p, painted);
-    }
+    QPoint redirection;
+    RunPainting run(*this, WindowPixels(sharedPainter() ? nullptr : redirected(&redirection)),
+                    -redirection);
+    for (GraphicWidget* g : run_)
+        if (g->shown_ && painted.intersects(g->Bounds()))
+            g->Paint(run, painted);
 }
 
 bool GraphicWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include "platform/qt_surface/rasteriser.h"
 #include "platform/qt_surface/repeated_painting.h"
 #include "platform/raster/line_cover.h"
+#include "platform/raster/painted_over.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -42,19 +43,38 @@ class ShapeWidget : public GraphicWidget {
   protected:
     // The hub of a clock lies under its hands, and is painted again wherever they pass
     // over it: its antialiased outline costs Qt's painter tens of thousands of
-    // instructions, copying what it made of the same pixels a few hundred.
-    void Paint(QPainter& p, const QRegion& painted) override {
-        over_.Paint(p, place_, painted, [&] {
-            p.save();
-            paint_(p, place_);
-            p.restore();
-        });
+    // instructions, copying what it made of the same pixels a few hundred, and a painter
+    // is set up only when it paints.
+    void Paint(RunPainting& run, const QRegion& painted) override {
+        QPoint offset;
+        QImage* window = run.Image(offset);
+        if (!window) {
+            Draw(run.Painter());
+            return;
+        }
+        const QRect box = place_.translated(offset) & window->rect();
+        there_.clear();
+        for (const QRect& r : painted.translated(offset) & box)
+            there_.push_back(ToRaster(r));
+        const raster::Pixels pixels = PixelsOf(*window);
+        if (over_.Repeat(pixels, ToRaster(box), there_))
+            return;
+        over_.Before(pixels, ToRaster(box), there_);
+        Draw(run.Painter());
+        over_.After(pixels);
     }
 
   private:
+    void Draw(QPainter& p) {
+        p.save();
+        paint_(p, place_);
+        p.restore();
+    }
+
     std::function<void(QPainter&, const QRect&)> paint_;
     QRect place_;
-    RepeatedPainting over_;
+    raster::PaintedOver over_;
+    std::vector<raster::Rect> there_; // the painted rectangles, kept for their capacity
 };
 
 // A line's bounds follow it on the whole of its form, so that moving it repaints what it
@@ -84,9 +104,16 @@ class LineWidget : public GraphicWidget {
         return true;
     }
     void BeforePainting() override { Settle(); }
-    void Paint(QPainter& p, const QRegion& painted) override {
-        if (SetPixels(p, painted))
+    void Paint(RunPainting& run, const QRegion& painted) override {
+        QPoint offset;
+        QImage* window = run.Image(offset);
+        if (!window)
+            window = WindowImage(run.Painter(), offset);
+        if (window) {
+            SetPixels(*window, offset, painted);
             return;
+        }
+        QPainter& p = run.Painter();
         p.save();
         p.setPen(Pen());
         p.drawLine(From(), To());
@@ -126,12 +153,7 @@ class LineWidget : public GraphicWidget {
     // Onto a window's image of the same pixels, unscaled, the line's pixels are set as the
     // rasteriser set them once for where it stands: stroking the wide pen again, through
     // a clip of many rectangles, costs tens of thousands of instructions at every paint.
-    bool SetPixels(QPainter& p, const QRegion& painted) {
-        QPoint offset;
-        QImage* image = WindowImage(p, offset);
-        if (!image)
-            return false;
-        QImage& window = *image;
+    void SetPixels(QImage& window, QPoint offset, const QRegion& painted) {
         if (!pixels_)
             pixels_ = pixelsMade_.Of(ToRaster(From()), ToRaster(To()), line_.borderWidth);
         const raster::Pixels pixels = PixelsOf(window);
@@ -141,7 +163,6 @@ class LineWidget : public GraphicWidget {
         for (const QRect& r : painted)
             if (r.intersects(bounds_))
                 pixels_->Fill(pixels, ToRaster(offset), ToRaster(r & bounds_), pixel);
-        return true;
     }
 
     const LineLayout& line_;
