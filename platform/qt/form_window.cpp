@@ -11,6 +11,7 @@
 #include "platform/qt/widget_access.h"
 #include "platform/qt_surface/fonts.h"
 #include "platform/qt_surface/image_surface.h"
+#include "platform/qt_surface/raster_types.h"
 #include "platform/runtime/failure.h"
 
 #include <QApplication>
@@ -58,9 +59,8 @@ void FormWidget::paintEvent(QPaintEvent* event) {
     // render), the surface goes there without a painter, whose set-up costs more than the
     // few pixels a tick shows.
     QPoint offset;
-    QPaintDevice* device = sharedPainter() ? nullptr : redirected(&offset);
-    if (device && device->devType() == QInternal::Image &&
-        form_.parts_->surface.ShowOnto(*static_cast<QImage*>(device), -offset, event->region()))
+    QImage* window = WindowPixels(sharedPainter() ? nullptr : redirected(&offset));
+    if (window && form_.parts_->surface.ShowOnto(*window, -offset, event->region()))
         return;
     QPainter painter(this);
     form_.parts_->surface.PaintOnto(painter, event->region());

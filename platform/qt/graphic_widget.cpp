@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/graphic_widget.h"
 
+#include "platform/qt_surface/raster_types.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -20,18 +22,6 @@ GraphicWidget* GraphicBelow(const QWidget& form, const QWidget& made) {
         if (*c != &made && (*c)->isWidgetType())
             return dynamic_cast<GraphicWidget*>(*c);
     return nullptr;
-}
-
-// The image a painting goes to, where it holds the window's pixels unscaled.
-QImage* WindowPixels(QPaintDevice* device) {
-    if (!device || device->devType() != QInternal::Image)
-        return nullptr;
-    auto* image = static_cast<QImage*>(device);
-    if ((image->format() != QImage::Format_RGB32 &&
-         image->format() != QImage::Format_ARGB32_Premultiplied) ||
-        image->devicePixelRatio() != 1)
-        return nullptr;
-    return image;
 }
 
 // Screen readers see a line or a shape as a graphic, named by what it shows, where it

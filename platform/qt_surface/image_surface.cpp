@@ -189,9 +189,7 @@ bool ImageSurface::Impl::ShowRows(QImage& window, QPoint origin, const QRegion& 
     // Onto a window's image of the same pixels, unscaled, the rows are copied as they are:
     // a painter's image drawing costs thousands of instructions for each of the small
     // rectangles a tick sends. The window is looked at once for all of them.
-    if (dpr_ != 1 || window.devicePixelRatio() != 1 ||
-        (window.format() != QImage::Format_RGB32 &&
-         window.format() != QImage::Format_ARGB32_Premultiplied))
+    if (dpr_ != 1 || !HoldsWindowPixels(window))
         return false;
     canvas_.ApplyFills();
     EndPainter();

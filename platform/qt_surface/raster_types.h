@@ -38,4 +38,21 @@ inline raster::Pixels PixelsOf(QImage& image) {
             ToRaster(image.size())};
 }
 
+// Whether an image holds a window's pixels as the pixel pipeline sets them: 32 bits a
+// pixel, unscaled.
+inline bool HoldsWindowPixels(const QImage& image) {
+    return (image.format() == QImage::Format_RGB32 ||
+            image.format() == QImage::Format_ARGB32_Premultiplied) &&
+           image.devicePixelRatio() == 1;
+}
+
+// The image a painting goes to, where it holds the window's pixels so; null on any other
+// device.
+inline QImage* WindowPixels(QPaintDevice* device) {
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    return HoldsWindowPixels(*image) ? image : nullptr;
+}
+
 } // namespace plat
