@@ -2,6 +2,7 @@
 // What screen readers learn of a form: its window, its controls' names and roles, the
 // parts of its surface, and the text printed on it.
 #include "platform/forms/command_button.h"
+#include "platform/forms/graphics.h"
 #include "platform/forms/label.h"
 #include "platform/forms/surface_part.h"
 #include "platform/forms/text_box.h"
@@ -145,6 +146,51 @@ TEST(Access, LinesPrintedBelowTheSurfaceAreNotKept) {
     EXPECT_LT(form.PrintedLines().size(), 5000u);
     EXPECT_GT(form.PrintedLines().size(), 10u);
     EXPECT_EQ(form.PrintedLines().front(), "riga");
+}
+
+// A clock's hub and hands are painted by one widget, the others of no size: each still
+// stands in the window's tree as a graphic of its own, where it lies, and is hidden alone.
+TEST(Access, EachGraphicOfAPaintedRunIsSeenWhereItLies) {
+    support::TestServices svc;
+    PlainForm form(svc.services);
+    plat::Shape hub(form, {.place = {1500, 1500, 300, 300}, .shape = plat::ShapeKind::Circle});
+    plat::Line hand(form, {.x1 = 1650, .y1 = 1650, .x2 = 1650, .y2 = 150, .borderWidth = 3});
+    plat::Line other(form, {.x1 = 1650, .y1 = 1650, .x2 = 3000, .y2 = 1650});
+    ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form), [&] { form.Show(); }));
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&support::WidgetOf(form));
+    const QPoint origin = support::WidgetOf(form).mapToGlobal(QPoint(0, 0));
+    // Where the control's place lies on the screen, in whole pixels.
+    const auto onScreen = [&](const plat::Control& c) {
+        return QRect(QPoint(qRound(c.Left() / 15), qRound(c.Top() / 15)) + origin,
+                     QSize(qRound(c.Width() / 15), qRound(c.Height() / 15)));
+    };
+    plat::Control* graphics[] = {&hub, &hand, &other};
+    const auto check = [&] {
+        for (plat::Control* c : graphics) {
+            QAccessibleInterface* g = Of(*c);
+            ASSERT_NE(g, nullptr);
+            SCOPED_TRACE(window->indexOfChild(g));
+            EXPECT_EQ(g->role(), QAccessible::Graphic);
+            EXPECT_EQ(g->parent(), window);
+            EXPECT_GE(window->indexOfChild(g), 0);
+            EXPECT_EQ(g->rect(), onScreen(*c));
+        }
+    };
+    check();
+    const QPoint farEnd = origin + QPoint(110, 10), nearer = origin + QPoint(110, 40);
+    EXPECT_TRUE(Of(hand)->rect().contains(farEnd));
+    ASSERT_TRUE(support::PaintedAfter(support::WidgetOf(form), [&] { hand.SetY2(600); }));
+    check();
+    EXPECT_FALSE(Of(hand)->rect().contains(farEnd)) << "seen where it was moved from";
+    EXPECT_TRUE(Of(hand)->rect().contains(nearer)) << "seen where it was moved to";
+
+    for (plat::Control* hidden : {graphics[0], graphics[1]}) {
+        hidden->SetVisible(false);
+        for (plat::Control* c : graphics)
+            EXPECT_EQ(Of(*c)->state().invisible, c == hidden) << window->indexOfChild(Of(*c));
+        hidden->SetVisible(true);
+    }
 }
 
 } // namespace
