@@ -445,8 +445,8 @@ def figures(results, cg, maps):
     # A series whose two runs found the machine differently busy compares them less well.
     busy = lambda side: [p[side].get("machine_busy_cpus")  # noqa: E731
                          for p in results[("pair", "dravino", SCREEN)]]
-    t.add("CPUs busy on the machine while dravino ran on Wayland", "the same on X11",
-          busy("wayland"), busy("x11"))
+    for side, name in (("x11", "X11"), ("wayland", "Wayland")):
+        t.add("CPUs busy on the whole machine while dravino ran on %s" % name, "—", busy(side))
 
     t.section("as the screen grows, %s → %s" % (shown(SMALL), shown(LARGE)))
     t.add("dravino instructions per tick at %s, k" % shown(SMALL), "—", tick_k("dravino", SMALL))
