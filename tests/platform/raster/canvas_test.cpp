@@ -176,9 +176,14 @@ TEST_F(CanvasTest, PixelsALaterFillSetsAgainAreLeftToItWhereverItGoes) {
         Point to;
     };
     const Case ticks[] = {
-        {"the eraser across the hands", true, {160, 75}},     {"the same again", true, {160, 75}},
-        {"the eraser along the first hand", true, {100, 30}}, {"no eraser", false, {}},
-        {"the eraser at another angle", true, {40, 120}},     {"and there again", true, {40, 120}},
+        // First seen short, the first hand's visible part is made anew longer, in more bands.
+        {"the eraser along the first hand first", true, {100, 30}},
+        {"the eraser across the hands", true, {160, 75}},
+        {"the same again", true, {160, 75}},
+        {"the eraser along the first hand", true, {100, 30}},
+        {"no eraser", false, {}},
+        {"the eraser at another angle", true, {40, 120}},
+        {"and there again", true, {40, 120}},
     };
     Buffer window = Shown();
     for (const Case& t : ticks) {
