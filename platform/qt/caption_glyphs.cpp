@@ -9,6 +9,13 @@
 
 namespace plat {
 
+namespace {
+
+// Rounding of the glyphs' places and their antialiased edges, in pixels.
+constexpr qreal Margin = 2;
+
+} // namespace
+
 bool CaptionGlyphs::Draw(QPainter& p, const QString& text, const QFont& font, const QRect& room,
                          Qt::Alignment alignment, const std::vector<qreal>& places) {
     if (!(font == font_) || room != room_ || alignment != alignment_ || places != places_ ||
@@ -18,12 +25,23 @@ bool CaptionGlyphs::Draw(QPainter& p, const QString& text, const QFont& font, co
     }
     if (!usable_)
         return false;
-    QList<quint32> glyphs = run_.glyphIndexes();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i].isDigit())
-            glyphs[i] = digits_[text[i].digitValue()];
+    // A glyph whose ink stays out of the clip leaves no pixel there: only the others are drawn.
+    const QRectF clip = p.hasClipping() ? p.clipBoundingRect() : QRectF();
+    const QList<quint32> laidOut = run_.glyphIndexes();
+    const QList<QPointF> at = run_.positions();
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qreal x = origin_.x() + at[i].x();
+        if (!clip.isNull() && (x + ink_[i].second + Margin <= clip.left() ||
+                               x + ink_[i].first - Margin >= clip.right()))
+            continue;
+        glyphs.push_back(text[i].isDigit() ? digits_[text[i].digitValue()] : laidOut[i]);
+        positions.push_back(at[i]);
+    }
     QGlyphRun run = run_;
     run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
     p.drawGlyphRun(origin_, run);
     return true;
 }
@@ -48,6 +66,17 @@ bool CaptionGlyphs::LayOut(const QString& text, const QFont& font, const QRect& 
     if (digits.size() != 10)
         return false;
     std::copy(digits.begin(), digits.end(), digits_.begin());
+    // How far each glyph's ink reaches from its place: for a digit, any digit's.
+    const QRawFont raw = run_.rawFont();
+    const QList<quint32> laidOut = run_.glyphIndexes();
+    ink_.clear();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QRectF ink = raw.boundingRect(laidOut[i]);
+        if (text[i].isDigit())
+            for (const quint32 digit : digits_)
+                ink |= raw.boundingRect(digit);
+        ink_.emplace_back(ink.left(), ink.right());
+    }
     // Where the painter puts a line of that advance in the room.
     qreal x = 0;
     if (alignment & Qt::AlignHCenter)

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -20,7 +21,8 @@ class CaptionGlyphs {
     // Draws `text` on one line into `room` in `font` with the horizontal `alignment` (at
     // the top), as the painter draws such a text, where its characters' pen places from
     // its start are known to be `places`; false, and nothing drawn, where its glyphs are
-    // not one to a character.
+    // not one to a character. Inside the painter's clip, where there is one, the pixels are
+    // those of the whole text.
     bool Draw(QPainter& p, const QString& text, const QFont& font, const QRect& room,
               Qt::Alignment alignment, const std::vector<qreal>& places);
 
@@ -36,6 +38,7 @@ class CaptionGlyphs {
     QGlyphRun run_;
     QPointF origin_;
     std::array<quint32, 10> digits_{};
+    std::vector<std::pair<qreal, qreal>> ink_; // each glyph's, left and right of its place
 };
 
 } // namespace plat

@@ -3,6 +3,8 @@
 #include "platform/forms/label.h"
 #include "tests/support/forms_fixture.h"
 
+#include <QScreen>
+
 namespace {
 
 // A clock's label redraws only the digits that changed: after any run of times it shows
