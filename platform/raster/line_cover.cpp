@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/raster/line_cover.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
