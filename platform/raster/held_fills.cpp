@@ -26,7 +26,9 @@ void HeldFills::Look(std::size_t index, const FillQueue::Fill& fill) {
         seen_.resize(index + 1);
     Seen& seen = seen_[index];
     // A fill's visible pixels are made anew for a new batch, often in the memory of the
-    // shape before: the same address with another number of bands is another shape.
+    // shape before. What was seen of that one no longer counts, as shapes are never made
+    // anew without ForgetAll(); its count of bands is what it must not keep, for the stamps
+    // of a shape with more bands to stay inside the vector.
     if (seen.shape != fill.shape || seen.bands.size() != fill.shape->bands.size() ||
         seen.origin != fill.origin || seen.pixel != fill.pixel || seen.blank != fill.blank) {
         seen.shape = fill.shape;
