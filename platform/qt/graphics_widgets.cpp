@@ -9,7 +9,6 @@
 #include "platform/qt_surface/rasteriser.h"
 #include "platform/qt_surface/repeated_painting.h"
 #include "platform/raster/line_cover.h"
-#include "platform/raster/painted_over.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -48,20 +47,7 @@ class ShapeWidget : public GraphicWidget {
     void Paint(RunPainting& run, const QRegion& painted) override {
         QPoint offset;
         QImage* window = run.Image(offset);
-        if (!window) {
-            Draw(run.Painter());
-            return;
-        }
-        const QRect box = place_.translated(offset) & window->rect();
-        there_.clear();
-        for (const QRect& r : painted.translated(offset) & box)
-            there_.push_back(ToRaster(r));
-        const raster::Pixels pixels = PixelsOf(*window);
-        if (over_.Repeat(pixels, ToRaster(box), there_))
-            return;
-        over_.Before(pixels, ToRaster(box), there_);
-        Draw(run.Painter());
-        over_.After(pixels);
+        over_.Paint(window, offset, place_, painted, [&] { Draw(run.Painter()); });
     }
 
   private:
@@ -73,8 +59,7 @@ class ShapeWidget : public GraphicWidget {
 
     std::function<void(QPainter&, const QRect&)> paint_;
     QRect place_;
-    raster::PaintedOver over_;
-    std::vector<raster::Rect> there_; // the painted rectangles, kept for their capacity
+    RepeatedPainting over_;
 };
 
 // A line's bounds follow it on the whole of its form, so that moving it repaints what it

@@ -9,16 +9,11 @@
 namespace plat {
 
 QImage* WindowImage(QPainter& p, QPoint& offset) {
-    QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image ||
-        p.deviceTransform().type() > QTransform::TxTranslate)
+    if (!p.paintEngine() || p.deviceTransform().type() > QTransform::TxTranslate)
         return nullptr;
-    auto* window = static_cast<QImage*>(device);
-    if ((window->format() != QImage::Format_RGB32 &&
-         window->format() != QImage::Format_ARGB32_Premultiplied) ||
-        window->devicePixelRatio() != 1)
-        return nullptr;
-    offset = p.deviceTransform().map(QPoint(0, 0));
+    QImage* window = WindowPixels(p.paintEngine()->paintDevice());
+    if (window)
+        offset = p.deviceTransform().map(QPoint(0, 0));
     return window;
 }
 
@@ -26,6 +21,11 @@ void RepeatedPainting::Paint(QPainter& p, const QRect& widget, const QRegion& pa
                              const std::function<void()>& paint) {
     QPoint offset;
     QImage* window = WindowImage(p, offset);
+    Paint(window, offset, widget, painted, paint);
+}
+
+void RepeatedPainting::Paint(QImage* window, QPoint offset, const QRect& widget,
+                             const QRegion& painted, const std::function<void()>& paint) {
     if (!window) {
         paint();
         return;

@@ -23,6 +23,10 @@ class RepeatedPainting {
     // of the widget, or copies what `paint` made there before where it can.
     void Paint(QPainter& p, const QRect& widget, const QRegion& painted,
                const std::function<void()>& paint);
+    // The same onto `window`, the window's own image with the widget's (0, 0) at `offset` on
+    // it; with none (null), `paint` paints.
+    void Paint(QImage* window, QPoint offset, const QRect& widget, const QRegion& painted,
+               const std::function<void()>& paint);
     // What the painting makes has changed: the next one paints.
     void Forget() { over_.Forget(); }
 
