@@ -32,6 +32,14 @@ bool IsDark(QColor c) {
     return c.red() == c.green() && c.green() == c.blue() && c.red() < 100;
 }
 
+bool IsBlue(QColor c) {
+    return c == QColor(0, 0, 255);
+}
+
+// Where the instructions printed at the opening stand: their black top lines, and lines in
+// blue further down.
+const QRect InstructionsTop(0, 0, 290, 50), InstructionsBlue(0, 200, 290, 110);
+
 // The readout as the window shows it after these keypad keys (captions with blanks
 // between them), rendered here offscreen by the same window on test services, and where it
 // stands in the window.
@@ -81,10 +89,12 @@ class Pandeo : public testing::Test {
         ASSERT_FALSE(id.isEmpty());
         windowRect = x.WindowGeometry(id);
         // The display fills the window with its back colour as it maps it: the window is
-        // drawn once the instructions it prints as it opens are there too.
+        // drawn once the instructions it prints as it opens are there too, down to their
+        // blue lines (a large image may reach the screen in parts, from the top).
         ASSERT_TRUE(WaitFor([](const QImage& w) {
             return w.pixelColor(300, 100) == QColor(192, 192, 192) &&
-                   CountIn(w, QRect(0, 0, 290, 50), IsBlack) > 100;
+                   CountIn(w, InstructionsTop, IsBlack) > 100 &&
+                   CountIn(w, InstructionsBlue, IsBlue) > 100;
         })) << "the window drawn";
     }
 
@@ -95,10 +105,14 @@ class Pandeo : public testing::Test {
     }
     QImage Window() { return x.Screenshot().copy(windowRect); }
 
-    // Polls the window until the test holds, for up to ms.
-    bool WaitFor(const std::function<bool(const QImage&)>& test, int ms = 30000) {
-        return x.WaitForScreen([&](const QImage& shot) { return test(shot.copy(windowRect)); },
-                               nullptr, ms);
+    // Polls the window until the test holds; the last look at it is left in *last.
+    bool WaitFor(const std::function<bool(const QImage&)>& test, QImage* last = nullptr) {
+        return x.WaitForScreen([&](const QImage& shot) {
+            const QImage w = shot.copy(windowRect);
+            if (last)
+                *last = w;
+            return test(w);
+        });
     }
     // Waits until the readout shows what the window shows offscreen after these keys.
     bool ShowsReadoutAfter(const std::string& keys) {
@@ -122,9 +136,8 @@ class Pandeo : public testing::Test {
 TEST_F(Pandeo, OpensAtItsSizeWithTheInstructionsPrinted) {
     EXPECT_EQ(windowRect.size(), QSize(551, 538));
     const QImage w = Window();
-    EXPECT_GT(CountIn(w, QRect(0, 0, 290, 50), IsBlack), 100);
-    EXPECT_GT(CountIn(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }),
-              100);
+    EXPECT_GT(CountIn(w, InstructionsTop, IsBlack), 100);
+    EXPECT_GT(CountIn(w, InstructionsBlue, IsBlue), 100);
     EXPECT_EQ(w.pixelColor(300, 100), QColor(192, 192, 192));
 }
 
@@ -147,14 +160,20 @@ TEST_F(Pandeo, AMonthTypedIntoTheBoxesIsPrintedWithItsLabels) {
     Write(3840, 120, QStringLiteral("2"));
     Write(3840, 600, QStringLiteral("2000"));
     Click(300, 100); // the form's free area
-    EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, monthLabel, IsBlack) > 50; }))
-        << "FEBBRAIO 2000 in its label";
-    const QImage w = Window();
+    // The labels and the printing of one click may reach the screen apart: all are waited
+    // for, and each is then told apart.
+    const QRect bisestile(8, 288, 201, 25);
+    QImage w;
+    WaitFor(
+        [&](const QImage& s) {
+            return CountIn(s, monthLabel, IsBlack) > 50 && CountIn(s, grid, IsDark) > 50 &&
+                   CountIn(s, InstructionsBlue, IsBlue) == 0 && CountIn(s, bisestile, IsBlack) > 50;
+        },
+        &w);
+    EXPECT_GT(CountIn(w, monthLabel, IsBlack), 50) << "FEBBRAIO 2000 in its label";
     EXPECT_GT(CountIn(w, grid, IsDark), 50) << "the grid";
-    EXPECT_EQ(CountIn(w, QRect(0, 200, 290, 110), [](QColor c) { return c == QColor(0, 0, 255); }),
-              0)
-        << "the instructions are gone";
-    EXPECT_GT(CountIn(w, QRect(8, 288, 201, 25), IsBlack), 50) << "Bisestile";
+    EXPECT_EQ(CountIn(w, InstructionsBlue, IsBlue), 0) << "the instructions are gone";
+    EXPECT_GT(CountIn(w, bisestile, IsBlack), 50) << "Bisestile";
 }
 
 TEST_F(Pandeo, TheKeypadAnswersClicks) {
@@ -195,16 +214,20 @@ TEST_F(Pandeo, EnterInTheMonthAndYearBoxesPrintsTheCalendar) {
     const QRect monthLabel(168, 136, 129, 25), grid(85, 55, 55, 50);
     ASSERT_EQ(CountIn(Window(), monthLabel, IsBlack), 0);
     TypeFebruary2000(x, id);
-    EXPECT_TRUE(WaitFor([&](const QImage& w) { return CountIn(w, monthLabel, IsBlack) > 50; }))
-        << "FEBBRAIO 2000 in its label";
-    EXPECT_GT(CountIn(Window(), grid, IsDark), 50) << "the grid";
+    QImage w;
+    WaitFor(
+        [&](const QImage& s) {
+            return CountIn(s, monthLabel, IsBlack) > 50 && CountIn(s, grid, IsDark) > 50;
+        },
+        &w);
+    EXPECT_GT(CountIn(w, monthLabel, IsBlack), 50) << "FEBBRAIO 2000 in its label";
+    EXPECT_GT(CountIn(w, grid, IsDark), 50) << "the grid";
     EXPECT_TRUE(x.Windows(QStringLiteral("^pandeo$")).isEmpty());
 }
 
 TEST_F(Pandeo, CalcolaCountsTheDaysToATypedDate) {
     const QRect datingBox(217, 289, 79, 23), countLabel(345, 233, 199, 39);
-    auto blue = [](QColor c) { return c == QColor(0, 0, 255); };
-    ASSERT_EQ(CountIn(Window(), countLabel, blue), 0);
+    ASSERT_EQ(CountIn(Window(), countLabel, IsBlue), 0);
     const QString box = QStringLiteral("^pandeo$");
     ClickTwips(5160, 3000, 975, 375);
     const QString question = x.WaitForWindow(box);
