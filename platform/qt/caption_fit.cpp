@@ -111,8 +111,12 @@ std::vector<ShapeFits::Kept>::iterator ShapeFits::Where(const QString& shape, co
 }
 
 FittedCaption CaptionFits::Fit(const QString& text, const QFont& font, const QSize& room) {
+    // An empty text is fitted without its face: a clock's time label is empty until its
+    // first second, and looking up the face of its font would load one that nothing shows.
+    if (text.isEmpty())
+        return {.font = font, .oneLine = false, .fits = true};
     FittedCaption fit{font, room.height() < 2 * QFontMetricsF(font).lineSpacing()};
-    if (!fit.oneLine || text.isEmpty())
+    if (!fit.oneLine)
         return fit;
     const QString shape = DigitShape(text);
     if (const QFont* found = shapes_.Find(shape, font, room);

@@ -11,7 +11,8 @@ namespace plat {
 // How a caption stands in the room its control gives it.
 struct FittedCaption {
     QFont font;          // the control's own, condensed when the text would overflow
-    bool oneLine = true; // false: the room holds several lines and the text wraps at words
+    bool oneLine = true; // false: the room holds several lines and the text wraps at words,
+                         // or there is no text to draw on a line
     bool fits = true;    // a line stands inside the room in `font` (not when condensed as far
                          // as allowed and still over)
 };
@@ -65,10 +66,11 @@ class ShapeFits {
 // drawn in a horizontally condensed form of the same face and size, its glyphs first
 // stretched down to MinimumStretch per cent of their width, then its letters closed up by
 // as much as MaximumClosing of the font's size each. A taller room keeps the font and
-// wraps. Texts that differ only in their digits share a fit while it holds them: a clock's
-// next time takes the font its last one took when it stands inside the room in it, so
-// that it keeps one width from second to second and is measured once, not searched for.
-// The fits are kept with the form whose controls found them.
+// wraps. An empty text takes no width and lies on no line: in any room it keeps the font
+// and stands inside. Texts that differ only in their digits share a fit while it holds them: a
+// clock's next time takes the font its last one took when it stands inside the room in it, so that
+// it keeps one width from second to second and is measured once, not searched for. The fits are
+// kept with the form whose controls found them.
 class CaptionFits {
   public:
     FittedCaption Fit(const QString& text, const QFont& font, const QSize& room);
