@@ -115,11 +115,11 @@ QRect CaptionLabel::Room() const {
 }
 
 // A text in a room of one line goes into the picture, condensed where it would overflow; a
-// taller room leaves it to the style, which wraps it at words.
+// taller room, or no text, leaves it to the style, which wraps it at words.
 void CaptionLabel::Redraw() {
     const QRect room = Room();
     const FittedCaption fit = fits_.Fit(text_, font(), room.size());
-    if (!fit.oneLine || text_.isEmpty()) {
+    if (!fit.oneLine) {
         cache_ = QImage();
         return;
     }
